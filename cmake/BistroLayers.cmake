@@ -1,0 +1,59 @@
+# One static library per layer. A layer's headers are reachable only through
+# its target: each target exposes a private include root that holds a single
+# link to its own folder, so including a layer you do not link fails to build.
+
+set(BISTRO_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/include")
+
+function(bistro_warnings target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(BISTRO_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+endfunction()
+
+# bistro_layer(<target> <folder under src> [EXCLUDE <subfolder>...] [DEPS <targets>...])
+function(bistro_layer target folder)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  set(src_dir "${PROJECT_SOURCE_DIR}/src/${folder}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${src_dir}/${excluded}/")
+  endforeach()
+
+  set(inc_root "${BISTRO_INCLUDE_ROOT}/${target}")
+  get_filename_component(link_parent "${inc_root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${link_parent}")
+  if(NOT EXISTS "${inc_root}/${folder}")
+    file(CREATE_LINK "${src_dir}" "${inc_root}/${folder}" SYMBOLIC)
+  endif()
+
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${inc_root}")
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    bistro_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${inc_root}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# bistro_test(<target> <folder under tests> DEPS <targets>...)
+function(bistro_test target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock bistro_test_support)
+  bistro_warnings(${target})
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BISTRO_SOURCE_DIR=${PROJECT_SOURCE_DIR};BISTRO_BINARY=$<TARGET_FILE:bistro>"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+
+// Front-end that drives the frame loop: the headless backend steps a fixed
+// time; the SDL backend opens a window and presents frames.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Init() = 0;
+    virtual void Shutdown() = 0;
+    // Runs one frame; false when the application should stop.
+    virtual bool Step() = 0;
+    // Game time advanced by the frames run so far.
+    virtual double ElapsedSeconds() const = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/loop/FramePhase.h"
+
+namespace Engine {
+
+class Backend;
+
+// Runs frames in the order of FramePhase. Modules (routines, tweens, agents,
+// input, asset loading, HTTP) register a handler for their phase once; the
+// loop calls each phase's handlers in registration order.
+class FrameLoop {
+public:
+    using Handler = std::function<void()>;
+    // Returns a token for RemoveHandler.
+    static int AddHandler(FramePhase phase, Handler handler);
+    static void RemoveHandler(int token);
+
+    // Listeners for every fixed step (after components' FixedUpdate).
+    static int AddFixedStepListener(Handler handler);
+
+    // One frame advancing `unscaledDelta` seconds; realtimeNow is the real
+    // clock (the simulated clock in headless runs).
+    static void RunFrame(float unscaledDelta, double realtimeNow);
+
+    // Application events, queued by the backend and delivered in the Input phase.
+    static void QueuePause(bool paused);
+    static void QueueFocus(bool hasFocus);
+    static void QueueQuit();
+    // Delivers an application event at once (end of a run, outside a frame).
+    static void DeliverPause(bool paused);
+    static void DeliverQuit();
+
+    static bool QuitRequested();
+    static void RequestQuit();
+
+    // Clears handlers' state, scenes, time (tests).
+    static void ResetForTests();
+};
+
+}  // namespace Engine

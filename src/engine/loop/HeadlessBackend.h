@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/loop/Backend.h"
+
+namespace Engine {
+
+// Fixed step of 1/fps seconds; as fast as possible, or `speed` times real time
+// when speed > 0. Real time is the simulated clock.
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend(int fps, double speed);
+    bool Init() override;
+    void Shutdown() override;
+    bool Step() override;
+    double ElapsedSeconds() const override { return _elapsed; }
+    float StepSeconds() const { return _step; }
+
+private:
+    float _step;
+    double _speed;
+    double _elapsed = 0.0;
+    std::chrono::steady_clock::time_point _start{};
+};
+
+}  // namespace Engine

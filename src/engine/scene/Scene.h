@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+
+// A loaded scene: a name, the path of the file it came from and its roots.
+class Scene {
+public:
+    Scene(std::string name, std::string path);
+    ~Scene();
+
+    const std::string& Name() const { return _name; }
+    // Path used in log lines ("scenes/Main"); empty for scenes built in code.
+    const std::string& Path() const { return _path; }
+    bool IsLoaded() const { return _loaded; }
+
+    std::vector<SceneObject*> GetRootObjects() const;
+    std::size_t RootCount() const { return _roots.size(); }
+
+    // Takes ownership of a root object.
+    SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
+    std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& root);
+
+private:
+    friend class SceneManager;
+
+    std::string _name;
+    std::string _path;
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+    bool _loaded = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#include "app/RunnerOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "engine/platform/Platform.h"
+
+namespace App {
+
+namespace {
+
+void AddOptions(CLI::App& cli, RunnerOptions& o) {
+    cli.add_flag("--headless", o.headless, "no window: fixed time step, as fast as possible");
+    cli.add_option("--seconds", o.seconds, "stop after S seconds of game time (headless default: 60)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--fps", o.fps, "frames per second of game time (default 60)")->check(CLI::Range(1, 1000));
+    cli.add_option("--speed", o.speed, "headless: X times real time instead of as fast as possible")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--seed", o.seed, "seed of the shared random generator (default: from the clock)");
+    cli.add_option("--data-dir", o.dataDir, "per-user data directory: profile/ and settings live here");
+    cli.add_option("--content", o.contentDir, "content root (default: the bundled content)")->check(CLI::ExistingDirectory);
+    cli.add_option("--config", o.configDir, "balance documents (default: <content>/config)");
+    cli.add_option("--script", o.scriptFile, "timed commands, one per line: <seconds> <command> [arguments]")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--summary", o.summaryFile, "at the end, write a JSON summary of the run to FILE");
+    cli.add_option("--log-file", o.logFile, "also write every log line to FILE");
+    cli.add_flag("--quiet", o.quiet, "no info lines on standard output");
+    cli.add_option("--screenshot", o.screenshotFile,
+                   "save a PNG of the frame at --shot-at (needs the window front-end; not available yet)");
+    cli.add_option("--shot-at", o.shotAt, "game time of the screenshot (default: the last frame)")
+        ->check(CLI::NonNegativeNumber);
+}
+
+}  // namespace
+
+ParseOutcome ParseCommandLine(int argc, const char* const* argv) {
+    ParseOutcome outcome;
+    CLI::App cli{"Bistro, an idle restaurant game. Runs in a window, or headless for tests and balance runs."};
+    cli.name("bistro");
+    AddOptions(cli, outcome.options);
+    cli.set_version_flag("--version", std::string("bistro ") + Engine::Platform::ApplicationVersion());
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        outcome.kind = ParseOutcome::Kind::Exit;
+        outcome.exitCode = cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        outcome.kind = ParseOutcome::Kind::Exit;
+        outcome.exitCode = cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "bistro: " << e.what() << "\n\n" << cli.help();
+        outcome.kind = ParseOutcome::Kind::Exit;
+        outcome.exitCode = 2;
+    }
+    return outcome;
+}
+
+}  // namespace App

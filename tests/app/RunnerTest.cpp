@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/BinaryRun.h"
+
+using TestSupport::MakeTempDir;
+using TestSupport::ReadFile;
+using TestSupport::RunBistro;
+using TestSupport::WriteFile;
+
+TEST(Runner, HeadlessRunWritesSummary) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    const auto result = RunBistro({"--headless", "--seconds", "10", "--quiet", "--seed", "3", "--data-dir",
+                                   dir + "/data", "--summary", dir + "/s.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
+    EXPECT_DOUBLE_EQ(summary.at("gameSeconds").get<double>(), 10.0);
+    EXPECT_EQ(summary.at("frames").get<long long>(), 600);
+    EXPECT_GE(summary.at("wallSeconds").get<double>(), 0.0);
+}
+
+TEST(Runner, ScriptQuitEndsTheRunEarly) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    WriteFile(dir + "/run.txt", "1 pause\n1.5 resume\n2 quit\n");
+    const auto result = RunBistro({"--headless", "--seconds", "30", "--quiet", "--fps", "10", "--data-dir",
+                                   dir + "/data", "--script", dir + "/run.txt", "--summary", dir + "/s.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
+    EXPECT_DOUBLE_EQ(summary.at("gameSeconds").get<double>(), 2.0);
+    EXPECT_EQ(summary.at("frames").get<long long>(), 20);
+}
+
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    std::string scriptText;  // written to <dir>/bad.txt and passed with --script when not empty
+};
+
+class RunnerRejects : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(RunnerRejects, WithStatusTwo) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    std::vector<std::string> args = GetParam().arguments;
+    if (!GetParam().scriptText.empty()) {
+        WriteFile(dir + "/bad.txt", GetParam().scriptText);
+        args.insert(args.end(), {"--script", dir + "/bad.txt"});
+    }
+    args.insert(args.end(), {"--data-dir", dir + "/data"});
+    const auto result = RunBistro(args);
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_FALSE(result.output.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerRejects,
+    ::testing::Values(BadCommandLine{{"--headless", "--no-such-option"}, ""},
+                      BadCommandLine{{"--headless", "--fps", "zero"}, ""},
+                      BadCommandLine{{"--headless", "--seconds", "-4"}, ""},
+                      BadCommandLine{{"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"}));

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+#include "app/ScriptCommands.h"
+
+namespace {
+
+App::ScriptCommands Commands() {
+    return App::ScriptCommands::Standard([] {});
+}
+
+struct BadLine {
+    const char* text;
+    const char* expected;  // part of the message
+};
+
+class ScriptRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptRejects, NamesTheLine) {
+    std::string error;
+    const auto script = App::Script::Parse(std::string("# header\n1 pause\n") + GetParam().text, Commands(), error);
+    EXPECT_FALSE(script.has_value());
+    EXPECT_NE(error.find("script line 3"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptRejects,
+                         ::testing::Values(BadLine{"abc pause", "not a time"}, BadLine{"-1 pause", "not a time"},
+                                           BadLine{"5", "command is missing"},
+                                           BadLine{"5 dance", "unknown command \"dance\""},
+                                           BadLine{"5 pause now", "expected \"pause\""},
+                                           BadLine{"5 key", "key <Name>"},
+                                           BadLine{"5 key NoSuchKey", "unknown key"},
+                                           BadLine{"nan quit", "not a time"}));
+
+TEST(Script, SortsByTimeKeepingFileOrderAndSkipsComments) {
+    std::string error;
+    auto script = App::Script::Parse("\n# c\n5 resume  # back\n2 pause\n5 quit\n  \n", Commands(), error);
+    ASSERT_TRUE(script.has_value()) << error;
+    ASSERT_EQ(script->Lines().size(), 3u);
+    EXPECT_EQ(script->Lines()[0].command, "pause");
+    EXPECT_EQ(script->Lines()[1].command, "resume");
+    EXPECT_EQ(script->Lines()[2].command, "quit");
+
+    EXPECT_TRUE(script->TakeDue(1.9).empty());
+    EXPECT_EQ(script->TakeDue(2.0).size(), 1u);
+    EXPECT_EQ(script->TakeDue(10.0).size(), 2u);
+    EXPECT_TRUE(script->Finished());
+}
+
+}  // namespace

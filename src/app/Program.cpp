@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerOptions.h"
+#include "balance/remote/ConfigClient.h"
+#include "balance/schema/BalanceLoader.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
@@ -27,8 +30,24 @@ bool ApplyPlatformOptions(const RunnerOptions& options) {
     return true;
 }
 
+// Checks the balance documents before any system reads them, so invalid
+// balance stops the program with one line per problem instead of failing
+// somewhere in the game.
+bool CheckBalance(const RunnerOptions& options) {
+    const std::string dir = options.configDir.empty()
+                                ? (std::filesystem::path(Engine::Platform::ContentDirectory()) / "config").string()
+                                : options.configDir;
+    Game::ConfigClient::SetDocumentsDirectory(dir);
+    const Game::BalanceLoadReport report = Game::BalanceLoader::LoadDirectory(dir);
+    if (report.Success) return true;
+    for (const auto& line : report.Problems) std::cerr << line << "\n";
+    std::cerr << "bistro: invalid balance in " << dir << "\n";
+    return false;
+}
+
 int Run(const RunnerOptions& options) {
     if (!ApplyPlatformOptions(options)) return 2;
+    if (!CheckBalance(options)) return 3;
     if (!options.headless) {
         Engine::Debug::LogWarning("[Runner] The window front-end is not available in this build; running headless");
     }

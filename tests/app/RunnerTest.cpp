@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "support/BinaryRun.h"
 
 using TestSupport::MakeTempDir;
@@ -57,3 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--headless", "--fps", "zero"}, ""},
                       BadCommandLine{{"--headless", "--seconds", "-4"}, ""},
                       BadCommandLine{{"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"}));
+
+TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    const std::string config = dir + "/config";
+    std::filesystem::copy(TestSupport::SourceDir() + "/content/config", config);
+    WriteFile(config + "/RangeInt.json", "[ { \"configId\": \"r\", ");
+    WriteFile(config + "/Unknown.json", "[]");
+    const auto result = RunBistro({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--config", config});
+    EXPECT_EQ(result.exitCode, 3) << result.output;
+    EXPECT_NE(result.output.find("RangeInt.json"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Unknown.json"), std::string::npos) << result.output;
+}

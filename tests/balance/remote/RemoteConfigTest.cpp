@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "balance/BalanceFixtures.h"
+#include "balance/models/LocalizedText.h"
+#include "balance/remote/ConfigClient.h"
+#include "balance/remote/RemoteConfigController.h"
+#include "balance/remote/RemoteConfigInitializationRoutine.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+class RemoteConfigTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BalanceTests::ResetConfig();
+        Engine::FrameLoop::ResetForTests();
+        std::filesystem::create_directories(_dataDir);
+        Engine::Platform::SetDataDirectory(_dataDir.string());
+    }
+    void TearDown() override {
+        BalanceTests::ResetConfig();
+        std::filesystem::remove_all(_dataDir);
+    }
+
+    void RunFrame() {
+        _time += 1.0 / 60.0;
+        Engine::FrameLoop::RunFrame(1.0f / 60.0f, _time);
+    }
+
+    double _time = 0.0;
+    const std::filesystem::path _dataDir =
+        std::filesystem::temp_directory_path() / ("bistro_balance_data_" + std::to_string(::getpid()));
+};
+
+TEST_F(RemoteConfigTest, ReadyComesOnALaterFrameAfterTheRegistryIsFilled) {
+    Game::ConfigClient::SetDocumentsDirectory(BalanceTests::ConfigDirWith(""));
+    BalanceTests::LogCapture log;
+    int completions = 0;
+    std::size_t stagesAtCompletion = 0;
+    Game::RemoteConfigController::Init([&] {
+        ++completions;
+        stagesAtCompletion = Game::ConfigRegistry::Stage::StageData().size();
+    });
+
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(Game::ConfigRegistry::Stage::StageData().empty());
+    RunFrame();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(stagesAtCompletion, 2u);
+    RunFrame();
+    EXPECT_EQ(completions, 1);
+
+    EXPECT_TRUE(Contains(log.Infos, "[RemoteConfigController] Init start"));
+    EXPECT_TRUE(Contains(log.Infos, "[RemoteConfigController] Init complete True"));
+    EXPECT_TRUE(log.Errors.empty()) << testing::PrintToString(log.Errors);
+}
+
+TEST_F(RemoteConfigTest, StartDuringAFrameIsAnsweredInTheNextOne) {
+    Game::ConfigClient::SetDocumentsDirectory(BalanceTests::ConfigDirWith(""));
+    int completions = 0;
+    bool started = false;
+    // Update runs before the client's poll within a frame.
+    const int token = Engine::FrameLoop::AddHandler(Engine::FramePhase::Update, [&] {
+        if (!started) {
+            started = true;
+            Game::RemoteConfigController::Init([&] { ++completions; });
+        }
+    });
+    RunFrame();
+    const int afterStartFrame = completions;
+    RunFrame();
+    Engine::FrameLoop::RemoveHandler(token);
+
+    EXPECT_TRUE(started);
+    EXPECT_EQ(afterStartFrame, 0);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RemoteConfigTest, RoutineWaitsUntilTheClientReports) {
+    Game::ConfigClient::SetDocumentsDirectory(BalanceTests::ConfigDirWith(""));
+    const Game::RemoteConfigInitializationRoutine routine;
+    EXPECT_TRUE(routine.keepWaiting());
+    RunFrame();
+    EXPECT_FALSE(routine.keepWaiting());
+    EXPECT_TRUE(Game::ConfigClient::Succeeded());
+}
+
+TEST_F(RemoteConfigTest, FailureStillCompletesAndPrintsEveryProblem) {
+    const std::string dir = BalanceTests::ConfigDirWith("int_out_of_range");
+    Game::ConfigClient::SetDocumentsDirectory(dir);
+    BalanceTests::LogCapture log;
+    const Game::RemoteConfigInitializationRoutine routine;
+    RunFrame();
+
+    EXPECT_FALSE(routine.keepWaiting());
+    EXPECT_FALSE(Game::ConfigClient::Succeeded());
+    EXPECT_TRUE(Contains(log.Infos, "[RemoteConfigController] Init complete False"));
+    EXPECT_TRUE(Contains(log.Errors, "[RemoteConfigController] Couldn't initialize remote config"));
+    EXPECT_TRUE(Contains(log.Errors, "[ConfigClient] " + dir + "/RangeInt.json: record [0] \"range\""));
+    // What could be read is still prepared.
+    EXPECT_EQ(Game::ConfigRegistry::Stage::StageData().size(), 2u);
+}
+
+TEST_F(RemoteConfigTest, StartSettingsComeFromTheAccountNotTheCode) {
+    ::setenv("BISTRO_REMOTE_CONFIG_GAME_ID", "game-id-from-env", 1);
+    ::unsetenv("BISTRO_REMOTE_CONFIG_PUBLIC_KEY");
+    const Game::RemoteConfigAppConfig settings = Game::RemoteConfigController::CreateAppConfig();
+    ::unsetenv("BISTRO_REMOTE_CONFIG_GAME_ID");
+
+    EXPECT_EQ(settings.GameId, "game-id-from-env");
+    EXPECT_EQ(settings.PublicKey, "");
+    EXPECT_EQ(settings.Environment, Game::RemoteConfigEnvironment::Development);
+    EXPECT_TRUE(settings.OfflineMode);
+}
+
+TEST_F(RemoteConfigTest, LocalizedTextGoesThroughTheHook) {
+    const Models::LocalizedText text{"Upgrades/Attack"};
+    EXPECT_EQ(text.Value(), "Upgrades/Attack");
+    Game::ConfigClient::SetLocalizationHook([](const std::string& key) {
+        return key == "Upgrades/Attack" ? std::string("Attack") : std::string();
+    });
+    EXPECT_EQ(text.Value(), "Attack");
+    EXPECT_EQ(Models::LocalizedText{"Upgrades/Speed"}.Value(), "Upgrades/Speed");
+}
+
+}  // namespace

@@ -7,6 +7,11 @@ set(BISTRO_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/include")
 function(bistro_warnings target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # GCC 12 reports -Wrestrict on ordinary std::string appends at -O2/-O3
+    # (a known false positive of its inliner), so it cannot gate the build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(BISTRO_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()
@@ -52,8 +57,8 @@ function(bistro_test target folder)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock bistro_test_support)
   bistro_warnings(${target})
+  # The test main sets the environment (source dir, binary, SDL dummy driver).
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BISTRO_SOURCE_DIR=${PROJECT_SOURCE_DIR};BISTRO_BINARY=${CMAKE_BINARY_DIR}/src/app/bistro"
     DISCOVERY_TIMEOUT 60)
 endfunction()

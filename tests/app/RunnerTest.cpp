@@ -34,6 +34,7 @@ TEST(Runner, ScriptQuitEndsTheRunEarly) {
 }
 
 struct BadCommandLine {
+    std::string name;
     std::vector<std::string> arguments;
     std::string scriptText;  // written to <dir>/bad.txt and passed with --script when not empty
 };
@@ -55,10 +56,11 @@ TEST_P(RunnerRejects, WithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunnerRejects,
-    ::testing::Values(BadCommandLine{{"--headless", "--no-such-option"}, ""},
-                      BadCommandLine{{"--headless", "--fps", "zero"}, ""},
-                      BadCommandLine{{"--headless", "--seconds", "-4"}, ""},
-                      BadCommandLine{{"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"}));
+    ::testing::Values(BadCommandLine{"UnknownOption", {"--headless", "--no-such-option"}, ""},
+                      BadCommandLine{"FpsNotANumber", {"--headless", "--fps", "zero"}, ""},
+                      BadCommandLine{"NegativeSeconds", {"--headless", "--seconds", "-4"}, ""},
+                      BadCommandLine{"UnknownScriptCommand", {"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
     const std::string dir = MakeTempDir("bistro-runner");

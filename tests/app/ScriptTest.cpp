@@ -10,6 +10,7 @@ App::ScriptCommands Commands() {
 }
 
 struct BadLine {
+    const char* name;
     const char* text;
     const char* expected;  // part of the message
 };
@@ -25,13 +26,15 @@ TEST_P(ScriptRejects, NamesTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptRejects,
-                         ::testing::Values(BadLine{"abc pause", "not a time"}, BadLine{"-1 pause", "not a time"},
-                                           BadLine{"5", "command is missing"},
-                                           BadLine{"5 dance", "unknown command \"dance\""},
-                                           BadLine{"5 pause now", "expected \"pause\""},
-                                           BadLine{"5 key", "key <Name>"},
-                                           BadLine{"5 key NoSuchKey", "unknown key"},
-                                           BadLine{"nan quit", "not a time"}));
+                         ::testing::Values(BadLine{"WordForTime", "abc pause", "not a time"},
+                                           BadLine{"NegativeTime", "-1 pause", "not a time"},
+                                           BadLine{"NoCommand", "5", "command is missing"},
+                                           BadLine{"UnknownCommand", "5 dance", "unknown command \"dance\""},
+                                           BadLine{"ExtraArgument", "5 pause now", "expected \"pause\""},
+                                           BadLine{"KeyWithoutName", "5 key", "key <Name>"},
+                                           BadLine{"UnknownKey", "5 key NoSuchKey", "unknown key"},
+                                           BadLine{"NanTime", "nan quit", "not a time"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Script, SortsByTimeKeepingFileOrderAndSkipsComments) {
     std::string error;

@@ -21,6 +21,13 @@ public:
     // Listeners for every fixed step (after components' FixedUpdate).
     static int AddFixedStepListener(Handler handler);
 
+    // Application events for code that is not a component (after the
+    // components' own callbacks). Removed with RemoveHandler.
+    using FlagHandler = std::function<void(bool)>;
+    static int AddPauseListener(FlagHandler handler);
+    static int AddFocusListener(FlagHandler handler);
+    static int AddQuitListener(Handler handler);
+
     // One frame advancing `unscaledDelta` seconds; realtimeNow is the real
     // clock (the simulated clock in headless runs).
     static void RunFrame(float unscaledDelta, double realtimeNow);
@@ -31,6 +38,7 @@ public:
     static void QueueQuit();
     // Delivers an application event at once (end of a run, outside a frame).
     static void DeliverPause(bool paused);
+    static void DeliverFocus(bool hasFocus);
     static void DeliverQuit();
 
     static bool QuitRequested();

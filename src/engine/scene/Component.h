@@ -12,11 +12,11 @@ class SceneObject;
 class Transform;
 
 // Behaviour attached to a scene object. Lifecycle (see docs/engine.md):
-// Awake once when added (even if inactive: when first active), OnEnable each
-// time it becomes active and enabled, Start before its first Update, then
-// FixedUpdate / Update / LateUpdate every frame while active and enabled,
-// OnDisable when it stops being so, OnDestroy once when destruction takes
-// effect at the end of the frame.
+// Awake once, when it first sits on an active object in a loaded scene (at
+// once when added to one); OnEnable each time it becomes active and enabled;
+// Start before its first FixedUpdate / Update / LateUpdate, which then run
+// while it is active and enabled; OnDisable when it stops being so;
+// OnDestroy once when destruction takes effect at the end of the frame.
 class Component : public Object {
 public:
     Component();
@@ -29,7 +29,9 @@ public:
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    // True between OnEnable and OnDisable.
+    bool IsActiveAndEnabled() const { return _enabledCalled; }
+    bool IsDestroyRequested() const { return _destroyed; }
 
     template <class T>
     T* GetComponent() const;
@@ -56,6 +58,8 @@ protected:
 private:
     friend class SceneObject;
     friend class ComponentRuntime;
+    friend class ComponentLists;
+    friend class TreeBuild;
 
     SceneObject* _sceneObject = nullptr;
     std::uint64_t _creationIndex = 0;
@@ -64,7 +68,10 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable delivered and OnDisable not yet
-    bool _destroyed = false;
+    bool _destroyed = false;      // destruction requested or done
+    bool _destroyCalled = false;  // OnDestroy delivered
+    bool _inList = false;         // held by the runtime's update list
+    std::uint64_t _enabledInPass = 0;  // pass during which OnEnable ran; skipped by that pass
 };
 
 }  // namespace Engine

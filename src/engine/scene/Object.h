@@ -24,8 +24,9 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    // False once destruction has taken effect (or was requested and is pending
-    // for a scene object, see IsDestroyRequested).
+    // False once destruction has taken effect (end of the frame for a deferred
+    // Destroy); handles read empty from the same moment. A pending request is
+    // visible through IsDestroyRequested() of scene objects and components.
     bool IsAlive() const { return _life->alive; }
     const std::shared_ptr<LifeToken>& Life() const { return _life; }
 

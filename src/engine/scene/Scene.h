@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -22,12 +23,17 @@ public:
     std::vector<SceneObject*> GetRootObjects() const;
     std::size_t RootCount() const { return _roots.size(); }
 
-    // Takes ownership of a root object.
+    // Takes ownership of a root object; lifecycle calls run if the scene is loaded.
     SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
+    // Hands a root back without lifecycle calls (moving it between scenes).
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& root);
+    // First root with that name; nullptr when absent.
+    SceneObject* FindRoot(std::string_view name) const;
 
 private:
     friend class SceneManager;
+    friend class SceneObject;
+    friend class SceneLoading;
 
     std::string _name;
     std::string _path;

@@ -27,6 +27,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class SceneLoading;
     bool _isDone = false;
     float _progress = 0.0f;
     TaskCompletionSource<void> _completion;
@@ -36,7 +37,11 @@ private:
 // survive single-mode loads. Scenes are built from "<content>/scenes/<name>.json".
 class SceneManager {
 public:
+    // The scene new root objects go to; an empty "Default" scene is made on
+    // first use when none is loaded.
     static Scene& ActiveScene();
+    // False when the scene is not loaded.
+    static bool SetActiveScene(Scene& scene);
     static Scene& PersistentScene();
     static Scene* FindScene(std::string_view name);
     static std::vector<Scene*> LoadedScenes();
@@ -52,8 +57,10 @@ public:
     static int AddSceneLoaded(SceneLoadedHandler handler);
     static void RemoveSceneLoaded(int token);
 
-    // Directory holding "<name>.json" scene descriptions.
+    // Directory holding "<name>.json" scene descriptions (default:
+    // "<content>/scenes").
     static void SetScenesDirectory(std::string directory);
+    static std::string ScenesDirectory();
 
     // Advances pending loads; called once per frame by the frame loop.
     static void PollLoads();

@@ -14,6 +14,7 @@ namespace Engine {
 
 class Component;
 class Scene;
+struct DataOrigin;
 
 // A node of the scene tree: name, active flag, transform, ordered children and
 // ordered components. Owned by its parent, or by its scene when it is a root.
@@ -21,12 +22,18 @@ class SceneObject : public Object {
 public:
     // Creates a root object in the active scene, or a child of `parent`.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
-    // Requests destruction; it takes effect at the end of the frame (the object
-    // reads as not alive at once, handles read empty after the frame).
+    // Requests destruction; it takes effect in the Destroy phase at the end of
+    // the frame. From the request on the object gets no more updates and
+    // IsDestroyRequested() is true; IsAlive() and handles turn false when it
+    // takes effect.
     static void Destroy(SceneObject& object);
     static void Destroy(Component& component);
     // Immediate destruction, for owners tearing down outside the frame loop.
+    // Not for an object whose own callback is running.
     static void DestroyImmediate(SceneObject& object);
+    // A tree outside any scene: templates and copies being built. It gets no
+    // lifecycle calls until it is placed in a loaded scene.
+    static std::unique_ptr<SceneObject> CreateDetached(std::string name);
 
     ~SceneObject() override;
 
@@ -37,8 +44,16 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 
+    bool IsDestroyRequested() const { return _destroyRequested; }
+    // Template trees are assets: they never run and live outside scenes.
+    bool IsAsset() const override;
+    void MarkAsAsset() { _isAsset = true; }
+
     SceneObject* Parent() const { return _parent; }
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    // Takes ownership of a detached tree as the last child; its local values
+    // are kept. Lifecycle calls run if this object is in a loaded scene.
+    SceneObject& AddChild(std::unique_ptr<SceneObject> child);
     std::size_t ChildCount() const { return _children.size(); }
     SceneObject& Child(std::size_t index) const { return *_children[index]; }
     // Descendant by relative path "a/b/c"; nullptr when absent.
@@ -83,10 +98,15 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     Handle<SceneObject> GetHandle() { return Handle<SceneObject>(this); }
 
+    // The description this object was built from; null for objects made in code.
+    const DataOrigin* Origin() const { return _origin.get(); }
+    void SetOrigin(std::shared_ptr<const DataOrigin> origin) { _origin = std::move(origin); }
+
 private:
     friend class Scene;
     friend class SceneManager;
     friend class ComponentRuntime;
+    friend class ComponentLists;
 
     explicit SceneObject(std::string name);
     void PropagateActiveChange(bool wasActive);
@@ -96,8 +116,10 @@ private:
     Scene* _scene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::shared_ptr<const DataOrigin> _origin;
     bool _activeSelf = true;
     bool _destroyRequested = false;
+    bool _isAsset = false;
 };
 
 template <class T>

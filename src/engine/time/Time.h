@@ -10,7 +10,9 @@ class Time {
 public:
     static constexpr float FixedDeltaTime = 0.02f;
 
-    static float DeltaTime() { return _inFixedStep ? FixedDeltaTime * _timeScale : _deltaTime; }
+    // Inside a fixed step this is the step itself: steps are taken every
+    // 0.02 s of scaled time.
+    static float DeltaTime() { return _inFixedStep ? FixedDeltaTime : _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
     static float TimeScale() { return _timeScale; }
     static void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/models/StatType.h"
+#include "economy/rewards/IRewardModel.h"
+
+namespace Game {
+
+// A raise of one stat. Equal when stat and value are.
+class StatRewardModel final : public IRewardModel {
+public:
+    StatRewardModel() = default;
+    StatRewardModel(Models::StatType statType, float statValue) : StatType(statType), StatValue(statValue) {}
+
+    bool operator==(const StatRewardModel&) const = default;
+
+    Models::StatType StatType = Models::StatType::Attack;
+    float StatValue = 0.0f;
+};
+
+}  // namespace Game

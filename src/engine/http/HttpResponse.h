@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// Outcome of a finished request. `error` is empty only when the transfer
+// worked and the server answered with a status below 400.
+struct HttpResponse {
+    long statusCode = 0;  // 0 when no answer arrived
+    std::string body;
+    std::string error;
+
+    bool IsSuccess() const { return error.empty(); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/platform/DurableFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Debug.h"
+
+namespace Engine {
+namespace {
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Some file systems refuse fsync on a
+// directory; the new content is in place either way, so that is only a warning.
+void SyncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Debug::LogWarning(fmt::format("Could not open directory {0} to flush it: {1}", directory, ErrnoText()));
+        return;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        Debug::LogWarning(fmt::format("Could not flush directory {0}: {1}", directory, ErrnoText()));
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+bool DurableFile::Write(const std::string& path, std::string_view text, std::string* error) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path parent = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const std::string directory = parent.string();
+    const std::string temp = path + ".tmp";
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, fmt::format("cannot create {0}: {1}", temp, ErrnoText()));
+        return false;
+    }
+    bool ok = WriteAll(fd, text);
+    std::string why = ok ? "" : fmt::format("cannot write {0}: {1}", temp, ErrnoText());
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        why = fmt::format("cannot flush {0}: {1}", temp, ErrnoText());
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = fmt::format("cannot close {0}: {1}", temp, ErrnoText());
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        why = fmt::format("cannot replace {0}: {1}", path, ErrnoText());
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        SetError(error, std::move(why));
+        return false;
+    }
+    SyncDirectory(directory);
+    return true;
+}
+
+std::optional<std::string> DurableFile::Read(const std::string& path, std::size_t maxBytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, fmt::format("cannot open {0}: {1}", path, ErrnoText()));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        SetError(error, fmt::format("{0} is not a readable file", path));
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        SetError(error, fmt::format("{0} is larger than {1} bytes", path, maxBytes));
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, fmt::format("cannot read {0}: {1}", path, ErrnoText()));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        // The file may grow while we read it.
+        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
+            SetError(error, fmt::format("{0} is larger than {1} bytes", path, maxBytes));
+            ::close(fd);
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void Button::Press() {
+    if (IsInteractable()) _onClick.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+}  // namespace Engine

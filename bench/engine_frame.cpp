@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
+
+#include "support/AllocationCounter.h"
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessBackend.h"
@@ -13,14 +13,6 @@
 #include "engine/time/Time.h"
 
 namespace {
-
-std::int64_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
 
 class Spinner : public Engine::Component {
 public:
@@ -38,14 +30,14 @@ void RunFrames(benchmark::State& state, int objects) {
     // Warm up: Start calls and the first merge of the update list happen here.
     for (int i = 0; i < 3; ++i) backend.Step();
 
-    const std::int64_t before = g_allocations;
+    const std::int64_t before = BenchSupport::Allocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         backend.Step();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(frames) : 0.0;
     Engine::FrameLoop::ResetForTests();
 }
 
@@ -53,13 +45,6 @@ void BM_FrameWith1000UpdatingObjects(benchmark::State& state) { RunFrames(state,
 void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0); }
 
 }  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK(BM_FrameWith1000UpdatingObjects);
 BENCHMARK(BM_EmptyFrame);

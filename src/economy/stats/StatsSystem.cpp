@@ -56,4 +56,11 @@ float StatsSystem::GetStatValue(StatType type) {
     return Create(type, 0.0f).StatValue;
 }
 
+std::vector<std::pair<StatType, float>> StatsSystem::StatValues() const {
+    std::vector<std::pair<StatType, float>> values;
+    if (Profile() == nullptr) return values;
+    for (const auto& [type, index] : _statIndexByType) values.emplace_back(type, Profile()->StatProfiles[index].StatValue);
+    return values;
+}
+
 }  // namespace Game

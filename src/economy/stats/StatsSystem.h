@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "economy/stats/IStatsSystem.h"
 #include "economy/stats/StatsProfile.h"
@@ -20,6 +22,9 @@ public:
     void AddStatValue(Models::StatType type, float value) override;
     void SubtractStatValue(Models::StatType type, float value) override;
     float GetStatValue(Models::StatType type) override;
+
+    // Every stat that has an entry, with its value, without creating any.
+    std::vector<std::pair<Models::StatType, float>> StatValues() const;
 
 protected:
     std::shared_ptr<Data::StatsProfile> CreateDefaultProfile() override;

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "balance/BalanceSystem.h"
+#include "balance/ConfigRegistry.h"
+#include "balance/remote/ConfigClient.h"
+#include "core/services/ScopedServiceLocator.h"
+#include "core/signals/LevelSignals.h"
+#include "core/signals/ResourceSignals.h"
+#include "core/signals/SignalBus.h"
+#include "economy/EnumText.h"
+#include "economy/setup/EconomySetup.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Platform.h"
+#include "profile/controller/ProfileController.h"
+#include "tools/events/AppEventsObserver.h"
+#include "tools/routines/RoutineRunner.h"
+#include "tools/time/RealTimeTicker.h"
+
+namespace EconomyTests {
+
+// Collects log lines instead of printing them.
+class LogCapture {
+public:
+    LogCapture() {
+        Engine::Debug::SetConsoleEnabled(false);
+        _token = Engine::Debug::AddSink([this](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Error) Errors.emplace_back(line);
+        });
+    }
+    ~LogCapture() {
+        Engine::Debug::RemoveSink(_token);
+        Engine::Debug::SetConsoleEnabled(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int CountErrors(std::string_view text) const {
+        int count = 0;
+        for (const auto& line : Errors) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    std::vector<std::string> Errors;
+
+private:
+    int _token = 0;
+};
+
+// The balance documents the systems read, by record kind. The defaults give
+// the seven resources (Key1 restores 1 every 60 s, Key2 at midnight), an
+// Attack track priced in Soft and a single curve ceil(L^2).
+inline std::map<std::string, std::string> DefaultDocuments() {
+    return {
+        {"ResourceData", R"([
+            {"configId": "resource_soft", "configIdResourceModel": "model_soft"},
+            {"configId": "resource_hard", "configIdResourceModel": "model_hard"},
+            {"configId": "resource_xp", "configIdResourceModel": "model_xp"},
+            {"configId": "resource_awakening", "configIdResourceModel": "model_awakening"},
+            {"configId": "resource_enhancement", "configIdResourceModel": "model_enhancement"},
+            {"configId": "resource_key1", "configIdResourceModel": "model_key1"},
+            {"configId": "resource_key2", "configIdResourceModel": "model_key2"}])"},
+        {"ResourceModelStandard", R"([
+            {"configId": "model_soft", "startValue": 0, "type": 1},
+            {"configId": "model_hard", "startValue": 5, "type": 2},
+            {"configId": "model_xp", "startValue": 0, "type": 3},
+            {"configId": "model_awakening", "startValue": 0, "type": 5},
+            {"configId": "model_enhancement", "startValue": 0, "type": 4}])"},
+        {"ResourceModelRestorable", R"([
+            {"configId": "model_key1", "startValue": 3, "type": 6, "restoreValue": 1, "restoreTime": 60},
+            {"configId": "model_key2", "startValue": 1, "type": 7, "restoreValue": 2, "restoreTime": -1}])"},
+        {"ResourceView", R"([
+            {"configId": "view_soft", "iconAddress": "Icon.Soft", "type": 1, "nameLoc": {"key": "Resources/Soft"}},
+            {"configId": "view_key1", "iconAddress": "Icon.Key1", "type": 6, "nameLoc": {"key": "Resources/Key1"}}])"},
+        {"UpgradeData", R"([
+            {"configId": "upgrade_attack", "priceResourceType": 1, "startValue": 10.0, "startLevel": 1,
+             "maxLevel": -1, "priceFactor": 1.5, "type": 0, "priceBase": 100, "valueStep": 2.0}])"},
+        {"LevelMilestone", R"([{"configId": "milestone_1", "levelValue": 1, "x": 1.0, "y": 2.0}])"},
+    };
+}
+
+// Fills the config registry from documents held in memory.
+inline void LoadBalance(const std::map<std::string, std::string>& documents) {
+    Game::ConfigClient::ResetForTests();
+    Game::ConfigRegistry::ResetForTests();
+    Game::ConfigDocuments set;
+    set.Directory = "memory";
+    for (const auto& [kind, text] : documents) set.Documents.push_back({kind, "memory/" + kind + ".json", text});
+    Game::ConfigClient::DataManager().SetDocuments(std::move(set), {});
+    Game::ConfigRegistry::PrepareModelsAndData();
+}
+
+// A fresh data directory for one test, removed afterwards.
+class TempDataDirectory {
+public:
+    TempDataDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bistro-economy-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data());
+        Engine::Platform::SetDataDirectory(_path);
+    }
+    ~TempDataDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TempDataDirectory(const TempDataDirectory&) = delete;
+    TempDataDirectory& operator=(const TempDataDirectory&) = delete;
+
+    std::string MainFile() const { return _path + "/profile/profile.json"; }
+
+private:
+    std::string _path;
+};
+
+// The economy as the gameplay set-up makes it, over a profile in a temporary
+// directory; Restart() saves, drops everything and starts again from the files.
+class EconomyWorld {
+public:
+    explicit EconomyWorld(std::map<std::string, std::string> documents = DefaultDocuments()) {
+        Engine::FrameLoop::ResetForTests();
+        Velto::Tools::Routines::RoutineRunner::ResetForTests();
+        Velto::Tools::Time::RealTimeTicker::Reset();
+        Velto::Tools::Events::AppEventsObserver::ResetInstance();
+        LoadBalance(documents);
+        _balance.CreateModel();
+        Game::EconomySetup::RegisterProfileTypes();
+        Start();
+    }
+    ~EconomyWorld() {
+        Stop();
+        Velto::Tools::Time::RealTimeTicker::Reset();
+        Velto::Tools::Events::AppEventsObserver::ResetInstance();
+        Engine::FrameLoop::ResetForTests();
+        Game::ConfigRegistry::ResetForTests();
+        Game::ConfigClient::ResetForTests();
+    }
+    EconomyWorld(const EconomyWorld&) = delete;
+    EconomyWorld& operator=(const EconomyWorld&) = delete;
+
+    void Save() { _profileController->Save(); }
+
+    void Restart() {
+        Save();
+        Stop();
+        Start();
+    }
+
+    // Frames of real time, driving the real-time ticker.
+    void RunFrame(float seconds) {
+        _now += seconds;
+        Engine::FrameLoop::RunFrame(seconds, _now);
+    }
+
+    Game::EconomySystems& Systems() { return _systems; }
+    Game::ResourcesSystem& Resources() { return *_systems.ResourcesSystem; }
+    Game::LevelSystem& Levels() { return *_systems.LevelSystem; }
+    Game::StatsSystem& Stats() { return *_systems.StatsSystem; }
+    Game::UpgradesSystem& Upgrades() { return *_systems.UpgradesSystem; }
+    Game::PurchaseSystem& Purchases() { return *_systems.PurchaseSystem; }
+    Game::RewardSystem& Rewards() { return *_systems.RewardSystem; }
+    Game::Signals::SignalBus& Bus() { return *_signalBus; }
+    Velto::Profile::ProfileController& ProfileController() { return *_profileController; }
+    const TempDataDirectory& Directory() const { return _directory; }
+
+    // Every signal of the economy, in the order fired: "Added Soft",
+    // "Subtracted Soft", "Level 2".
+    std::vector<std::string> Events;
+
+private:
+    void Start() {
+        _locator.emplace();
+        _signalBus = std::make_unique<Game::Signals::SignalBus>();
+        Game::Services::SL::Register<Game::Signals::ISignalBus>(_signalBus.get());
+        Game::Services::SL::Register<Game::IBalanceProvider>(&_balance);
+        _signalBus->Subscribe<Game::Signals::ResourceSignals::Added>(
+            [this](const Game::Signals::ResourceSignals::Added& signal) {
+                Events.push_back("Added " + Game::EnumText::Of(signal.ResourceType));
+            });
+        _signalBus->Subscribe<Game::Signals::ResourceSignals::Subtracted>(
+            [this](const Game::Signals::ResourceSignals::Subtracted& signal) {
+                Events.push_back("Subtracted " + Game::EnumText::Of(signal.ResourceType));
+            });
+        _signalBus->Subscribe<Game::Signals::LevelSignals::LevelIncreased>(
+            [this](const Game::Signals::LevelSignals::LevelIncreased& signal) {
+                Events.push_back("Level " + std::to_string(signal.CurrentLevel));
+            });
+        _profileController = std::make_unique<Velto::Profile::ProfileController>();
+        _profileController->Init();
+        _profileController->StartProfileManagers();
+        _systems = Game::EconomySetup::CreateSystems(*_profileController);
+    }
+
+    void Stop() {
+        _systems = {};
+        _profileController.reset();
+        _signalBus.reset();
+        _locator.reset();
+    }
+
+    TempDataDirectory _directory;
+    Game::BalanceSystem _balance;
+    std::optional<Game::Services::ScopedServiceLocator> _locator;
+    std::unique_ptr<Game::Signals::SignalBus> _signalBus;
+    std::unique_ptr<Velto::Profile::ProfileController> _profileController;
+    Game::EconomySystems _systems;
+    double _now = 0.0;
+};
+
+}  // namespace EconomyTests

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "balance/BalanceSystem.h"
 #include "balance/ConfigRegistry.h"
@@ -152,6 +155,20 @@ public:
         Save();
         Stop();
         Start();
+    }
+
+    // Starts again from a profile document written as it is here.
+    void RestartWithProfile(const std::string& documentJson) {
+        Stop();
+        std::filesystem::create_directories(std::filesystem::path(_directory.MainFile()).parent_path());
+        std::ofstream(_directory.MainFile(), std::ios::binary | std::ios::trunc) << documentJson;
+        Start();
+    }
+
+    // The sections as the last save wrote them.
+    nlohmann::ordered_json SavedSections() const {
+        std::ifstream in(_directory.MainFile(), std::ios::binary);
+        return nlohmann::ordered_json::parse(in).at("Profile");
     }
 
     // Frames of real time, driving the real-time ticker.

@@ -57,7 +57,7 @@ bool ScenesChanger::IsSceneLoading(Models::SceneType sceneType) const {
 }
 
 void ScenesChanger::StartChanging(Models::SceneType sceneType) {
-    Velto::Tools::Log::Log::Info<ScenesChanger>(fmt::format("Go to {0}", Models::ToString(sceneType)));
+    Velto::Tools::Log::Log::Info(this, fmt::format("Go to {0}", Models::ToString(sceneType)));
     _loadingSceneType = sceneType;
     _isLoading = true;
     _changingStarted = false;

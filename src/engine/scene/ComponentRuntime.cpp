@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include <fmt/format.h>
@@ -25,6 +26,10 @@ struct RuntimeState {
     std::vector<Handle<SceneObject>> destroyObjectsWork;
     std::vector<Handle<Component>> destroyComponents;
     std::vector<Handle<Component>> destroyComponentsWork;
+    // Reused lists for subtree walks; one per nesting level, since lifecycle
+    // callbacks may activate or destroy other objects while a walk runs.
+    std::vector<std::unique_ptr<std::vector<Handle<Component>>>> scratch;
+    std::size_t scratchDepth = 0;
 };
 
 // Never freed: scene objects may still be deleted during static destruction.
@@ -49,6 +54,29 @@ void Guarded(Component& c, const char* what, Fn&& fn) {
             fmt::format("{0}.{1} failed on {2}: {3}", c.TypeName(), what, PathOf(c.GetSceneObject()), e.what()));
     }
 }
+
+// A cleared list from the scratch stack, so toggling objects in a steady
+// frame (pools, effects) does not allocate.
+class ScratchList {
+public:
+    ScratchList() {
+        RuntimeState& s = State();
+        if (s.scratchDepth == s.scratch.size()) {
+            s.scratch.push_back(std::make_unique<std::vector<Handle<Component>>>());
+        }
+        _list = s.scratch[s.scratchDepth++].get();
+    }
+    ~ScratchList() {
+        _list->clear();
+        --State().scratchDepth;
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<Handle<Component>>& operator*() { return *_list; }
+
+private:
+    std::vector<Handle<Component>>* _list;
+};
 
 }  // namespace
 
@@ -238,7 +266,8 @@ void ComponentRuntime::OnAttached(Component& component) {
 
 void ComponentRuntime::Activate(SceneObject& subtree) {
     if (!IsLive(subtree) || !subtree.ActiveInHierarchy()) return;
-    std::vector<Handle<Component>> found;
+    ScratchList scratch;
+    auto& found = *scratch;
     CollectComponents(subtree, found, true);
     // Awake for the whole subtree first, so OnEnable sees every sibling awake.
     for (const auto& h : found) {
@@ -253,7 +282,8 @@ void ComponentRuntime::Activate(SceneObject& subtree) {
 }
 
 void ComponentRuntime::Deactivate(SceneObject& subtree) {
-    std::vector<Handle<Component>> found;
+    ScratchList scratch;
+    auto& found = *scratch;
     CollectComponents(subtree, found, false);
     for (const auto& h : found) {
         Component* c = h.Get();
@@ -296,7 +326,8 @@ void ComponentRuntime::RequestDestroy(Component& component) {
 
 void ComponentRuntime::DestroyNow(SceneObject& object) {
     Handle<SceneObject> self = object.GetHandle();
-    std::vector<Handle<Component>> found;
+    ScratchList scratch;
+    auto& found = *scratch;
     CollectComponents(object, found, false);
     ComponentLists::MarkRequested(object);
     for (const auto& h : found) {

@@ -14,7 +14,9 @@ public:
     ResourcePriceModel(Models::ResourceType resourceType, std::int32_t resourceAmount)
         : ResourceType(resourceType), ResourceAmount(resourceAmount) {}
 
-    bool operator==(const ResourcePriceModel&) const = default;
+    bool operator==(const ResourcePriceModel& other) const {
+        return ResourceType == other.ResourceType && ResourceAmount == other.ResourceAmount;
+    }
 
     Models::ResourceType ResourceType = Models::ResourceType::Unknown;
     std::int32_t ResourceAmount = 0;

@@ -17,7 +17,9 @@ public:
     explicit ResourceRewardModel(const Models::RewardResource& reward)
         : ResourceAmount(reward.ResourceAmount), ResourceType(reward.ResourceType) {}
 
-    bool operator==(const ResourceRewardModel&) const = default;
+    bool operator==(const ResourceRewardModel& other) const {
+        return ResourceAmount == other.ResourceAmount && ResourceType == other.ResourceType;
+    }
 
     std::int32_t ResourceAmount = 0;
     Models::ResourceType ResourceType = Models::ResourceType::Unknown;

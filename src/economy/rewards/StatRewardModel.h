@@ -11,7 +11,9 @@ public:
     StatRewardModel() = default;
     StatRewardModel(Models::StatType statType, float statValue) : StatType(statType), StatValue(statValue) {}
 
-    bool operator==(const StatRewardModel&) const = default;
+    bool operator==(const StatRewardModel& other) const {
+        return StatType == other.StatType && StatValue == other.StatValue;
+    }
 
     Models::StatType StatType = Models::StatType::Attack;
     float StatValue = 0.0f;

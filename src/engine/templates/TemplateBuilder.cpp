@@ -201,6 +201,16 @@ private:
 
 namespace {
 
+std::vector<std::pair<int, TemplateBuilder::BuiltListener>>& BuiltListeners() {
+    static std::vector<std::pair<int, TemplateBuilder::BuiltListener>> listeners;
+    return listeners;
+}
+
+void NotifyBuilt(const SceneObject& root) {
+    const auto listeners = BuiltListeners();  // a listener may remove itself
+    for (const auto& [token, listener] : listeners) listener(root);
+}
+
 TemplateBuildResult FinishTemplate(std::unique_ptr<SceneObject> root, BuildContext& context) {
     TemplateBuildResult result;
     LogAll(context.Warnings(), LogLevel::Warning);
@@ -210,6 +220,7 @@ TemplateBuildResult FinishTemplate(std::unique_ptr<SceneObject> root, BuildConte
         return result;
     }
     result.root = std::move(root);
+    NotifyBuilt(*result.root);
     return result;
 }
 
@@ -291,7 +302,19 @@ SceneBuildResult TemplateBuilder::ParseScene(std::string_view json, const std::s
         return result;
     }
     result.ok = true;
+    for (const auto& root : result.roots) NotifyBuilt(*root);
     return result;
+}
+
+int TemplateBuilder::AddBuiltListener(BuiltListener listener) {
+    static int nextToken = 1;
+    BuiltListeners().emplace_back(nextToken, std::move(listener));
+    return nextToken++;
+}
+
+void TemplateBuilder::RemoveBuiltListener(int token) {
+    auto& listeners = BuiltListeners();
+    std::erase_if(listeners, [token](const auto& entry) { return entry.first == token; });
 }
 
 std::unique_ptr<SceneObject> TemplateBuilder::Copy(const SceneObject& original) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ public:
     // from its description with references resolved inside the copy. Throws
     // std::logic_error for objects made in code.
     static std::unique_ptr<SceneObject> Copy(const SceneObject& original);
+
+    // Called with every tree built from a file (each template root, each
+    // scene root), so checks of higher layers can inspect what was built.
+    using BuiltListener = std::function<void(const SceneObject& root)>;
+    static int AddBuiltListener(BuiltListener listener);
+    static void RemoveBuiltListener(int token);
 };
 
 }  // namespace Engine

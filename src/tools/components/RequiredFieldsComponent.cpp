@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/TemplateBuilder.h"
 #include "tools/log/Log.h"
 #include "tools/log/TypeName.h"
 #include "tools/utils/TransformUtils.h"
@@ -33,6 +34,14 @@ int RequiredFieldsComponent::ValidateAll(const Engine::SceneObject& root) {
         missing += component->Validate();
     }
     return missing;
+}
+
+void RequiredFieldsComponent::InstallBuildCheck() {
+    static const bool installed = [] {
+        Engine::TemplateBuilder::AddBuiltListener([](const Engine::SceneObject& root) { ValidateAll(root); });
+        return true;
+    }();
+    (void)installed;
 }
 
 }  // namespace Velto::Tools

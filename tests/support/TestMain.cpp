@@ -1,6 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// Each test process gets its own data directory, so tests that run side by
+// side never share settings or profiles, and nothing lands in the user's home.
+std::string MakeProcessDataHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bistro-tests-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Defaults for running a test binary by hand; an environment set by the
@@ -9,6 +25,11 @@ int main(int argc, char** argv) {
     setenv("BISTRO_BINARY", BISTRO_TEST_BINARY, 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string dataHome = MakeProcessDataHome();
+    if (!dataHome.empty()) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    if (!dataHome.empty()) std::filesystem::remove_all(dataHome, ignored);
+    return status;
 }

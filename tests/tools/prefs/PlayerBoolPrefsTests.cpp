@@ -1,6 +1,7 @@
 #include "tools/prefs/PlayerBoolPrefs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -14,7 +15,7 @@ using Velto::Tools::PlayerBoolPrefs;
 class PlayerBoolPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / "bistro_h4a_prefs";
+        _dir = std::filesystem::temp_directory_path() / ("bistro-prefs-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dir);
         Engine::Platform::SetDataDirectory(_dir.string());
         Engine::Settings::Reload();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -136,7 +137,7 @@ TEST_F(SingletonTest, ConfigSingletonLoadsTheAssetNamedAfterTheClass) {
 }
 
 TEST_F(SingletonTest, ConfigSingletonReportsAMissingOrBrokenAssetAndRetries) {
-    const auto dir = std::filesystem::temp_directory_path() / "bistro_h4a_config";
+    const auto dir = std::filesystem::temp_directory_path() / ("bistro-config-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "resources");
     std::filesystem::copy_file(FixtureContent() + "/resources/BrokenTuning.json", dir / "resources/BrokenTuning.json");

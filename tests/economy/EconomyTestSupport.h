@@ -26,6 +26,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "profile/controller/ProfileController.h"
+#include "profile/game/GameProfileController.h"
 #include "tools/events/AppEventsObserver.h"
 #include "tools/routines/RoutineRunner.h"
 #include "tools/time/RealTimeTicker.h"
@@ -211,13 +212,15 @@ private:
                 Events.push_back("Level " + std::to_string(signal.CurrentLevel));
             });
         _profileController = std::make_unique<Velto::Profile::ProfileController>();
-        _profileController->Init();
-        _profileController->StartProfileManagers();
-        _systems = Game::EconomySetup::CreateSystems(*_profileController);
+        _gameProfileController = std::make_unique<Game::GameProfileController>(*_profileController);
+        _gameProfileController->Init();
+        _gameProfileController->Start();
+        _systems = Game::EconomySetup::CreateSystems(*_gameProfileController);
     }
 
     void Stop() {
         _systems = {};
+        _gameProfileController.reset();
         _profileController.reset();
         _signalBus.reset();
         _locator.reset();
@@ -228,6 +231,7 @@ private:
     std::optional<Game::Services::ScopedServiceLocator> _locator;
     std::unique_ptr<Game::Signals::SignalBus> _signalBus;
     std::unique_ptr<Velto::Profile::ProfileController> _profileController;
+    std::unique_ptr<Game::GameProfileController> _gameProfileController;
     Game::EconomySystems _systems;
     double _now = 0.0;
 };

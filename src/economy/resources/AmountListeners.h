@@ -53,11 +53,6 @@ public:
         }
     }
 
-    std::size_t Size() const {
-        return static_cast<std::size_t>(
-            std::count_if(_entries.begin(), _entries.end(), [](const Entry& entry) { return !entry.removed; }));
-    }
-
 private:
     struct Entry {
         Listener listener;

@@ -100,6 +100,24 @@ bool EconomyCommands::ExecuteUpgrade(const std::string& statTypeName, std::strin
     return true;
 }
 
+bool EconomyCommands::RunGiveCommand(const std::vector<std::string>& arguments, std::string& error) {
+    if (auto problem = ValidateGiveArguments(arguments)) {
+        error = *problem;
+        return false;
+    }
+    long long amount = 0;
+    TryParseAmount(arguments[1], amount);
+    return ExecuteGive(arguments[0], amount, error);
+}
+
+bool EconomyCommands::RunUpgradeCommand(const std::vector<std::string>& arguments, std::string& error) {
+    if (auto problem = ValidateUpgradeArguments(arguments)) {
+        error = *problem;
+        return false;
+    }
+    return ExecuteUpgrade(arguments[0], error);
+}
+
 void EconomyCommands::WriteSummary(nlohmann::ordered_json& summary) {
     if (auto* levels = TryResolve<ILevelSystem>()) summary["level"] = levels->GetLevelsSystemSetup().CurrentLevel;
     if (auto* resources = dynamic_cast<ResourcesSystem*>(TryResolve<IResourcesSystem>())) {

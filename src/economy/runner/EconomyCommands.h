@@ -24,6 +24,10 @@ public:
     // happens when it is capped or not affordable).
     static bool ExecuteUpgrade(const std::string& statTypeName, std::string& error);
 
+    // The same from a script line's arguments, as the validators accepted them.
+    static bool RunGiveCommand(const std::vector<std::string>& arguments, std::string& error);
+    static bool RunUpgradeCommand(const std::vector<std::string>& arguments, std::string& error);
+
     // Adds "level", "resources", "stats" and "upgradeLevels" to `summary`;
     // fields of systems that are not registered are left out.
     static void WriteSummary(nlohmann::ordered_json& summary);

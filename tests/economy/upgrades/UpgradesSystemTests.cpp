@@ -52,8 +52,11 @@ TEST(UpgradesTest, AttackTrackRisesByItsStepAndItsPriceGrowsByTheFactor) {
               Game::ResourcePriceModel(ResourceType::Soft, 100));
     EXPECT_FLOAT_EQ(world.Upgrades().GetNextUpgradeValue(StatType::Attack), 12.0f);
 
-    world.Upgrades().Upgrade(StatType::Attack);
-    ExpectState(world, {1, 10.0f, 100, 10.0f, 0}) << "not affordable";
+    {
+        SCOPED_TRACE("not affordable");
+        world.Upgrades().Upgrade(StatType::Attack);
+        ExpectState(world, {1, 10.0f, 100, 10.0f, 0});
+    }
 
     world.Resources().AddResource(ResourceType::Soft, 100);
     EXPECT_TRUE(world.Upgrades().CanUpgrade(StatType::Attack)) << "holding exactly the price";
@@ -81,7 +84,7 @@ TEST(UpgradesTest, PricesAreRoundedHalfToEvenInSinglePrecision) {
         {227, 0.5f, 1, 114},   // 113.5
         {100, 1.15f, 1, 115},  // 1.15f is slightly above 1.15
         {100, 1.5f, 0, 100},   // from level 0 the first exponent is 0
-        {100, 1.5f, 3, 225},   // the level held before the purchase
+        {100, 1.5f, 3, 338},   // 337.5: the level held before the purchase is the exponent
     };
     for (const PriceCase& c : cases) {
         SCOPED_TRACE(fmt::format("{0} x {1} from level {2}", c.priceBase, c.priceFactor, c.startLevel));

@@ -48,6 +48,10 @@ int HeadlessRunner::Run() {
         if (!backend.Step()) break;
         if (started) ++_gameFrames;
     }
+    if (_startupFailed()) {
+        backend.Shutdown();
+        return 3;
+    }
     EndRun();
     backend.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

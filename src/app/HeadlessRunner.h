@@ -19,6 +19,9 @@ public:
     // Game time counts from the first frame in which this answers true
     // (the gameplay scene announced ready); by default from the first frame.
     void SetGameStartedProbe(std::function<bool()> probe) { _gameStarted = std::move(probe); }
+    // A start-up that answers true here has stopped: the run ends at once
+    // with exit status 3, without the closing pause and without a summary.
+    void SetStartupFailedProbe(std::function<bool()> probe) { _startupFailed = std::move(probe); }
 
     ScriptCommands& Commands() { return _commands; }
     RunSummary& Summary() { return _summary; }
@@ -42,6 +45,7 @@ private:
     RunSummary _summary;
     std::optional<Script> _script;
     std::function<bool()> _gameStarted = [] { return true; };
+    std::function<bool()> _startupFailed = [] { return false; };
     double _step;
     long long _gameFrames = 0;
     bool _quit = false;

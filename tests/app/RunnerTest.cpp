@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCommandLine{"UnknownOption", {"--headless", "--no-such-option"}, ""},
                       BadCommandLine{"FpsNotANumber", {"--headless", "--fps", "zero"}, ""},
                       BadCommandLine{"NegativeSeconds", {"--headless", "--seconds", "-4"}, ""},
-                      BadCommandLine{"UnknownScriptCommand", {"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"}),
+                      BadCommandLine{"UnknownScriptCommand", {"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"},
+                      BadCommandLine{"GiveUnknownResource", {"--headless"}, "1 give Gold 5\n"},
+                      BadCommandLine{"GiveAmountTooLarge", {"--headless"}, "1 give Soft 3000000000\n"},
+                      BadCommandLine{"UpgradeUnknownStat", {"--headless"}, "1 upgrade Charm\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
@@ -72,4 +75,19 @@ TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
     EXPECT_EQ(result.exitCode, 3) << result.output;
     EXPECT_NE(result.output.find("RangeInt.json"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Unknown.json"), std::string::npos) << result.output;
+}
+
+TEST(Runner, EconomyCommandsChangeWhatTheSummaryReports) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    WriteFile(dir + "/run.txt", "1 give Soft 100000\n2 upgrade Attack\n2.5 upgrade Attack\n");
+    const auto result = RunBistro({"--headless", "--seconds", "3", "--quiet", "--data-dir", dir + "/data", "--script",
+                                   dir + "/run.txt", "--summary", dir + "/s.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
+    EXPECT_EQ(summary.at("upgradeLevels").at("Attack").get<int>(), 3);
+    EXPECT_GT(summary.at("stats").at("Attack").get<double>(), summary.at("stats").at("Speed").get<double>());
+    const int soft = summary.at("resources").at("Soft").get<int>();
+    EXPECT_LT(soft, 100000);  // both levels were paid for
+    EXPECT_GT(soft, 90000);
+    EXPECT_GE(summary.at("level").get<int>(), 1);
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/templates/TemplateBuilder.h"
 #include "tools/log/Log.h"
 #include "tools/log/TypeName.h"
 #include "tools/utils/TransformUtils.h"
@@ -34,14 +33,6 @@ int RequiredFieldsComponent::ValidateAll(const Engine::SceneObject& root) {
         missing += component->Validate();
     }
     return missing;
-}
-
-void RequiredFieldsComponent::InstallBuildCheck() {
-    static const bool installed = [] {
-        Engine::TemplateBuilder::AddBuiltListener([](const Engine::SceneObject& root) { ValidateAll(root); });
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace Velto::Tools

@@ -52,16 +52,13 @@ private:
 
 // Base of scene components with editor-set references. Each component lists
 // its fields in DeclareFields; Validate reports every required one that is
-// empty. With InstallBuildCheck, every tree built from data is validated.
+// empty. The start-up runs ValidateAll on every tree the engine builds from data.
 class RequiredFieldsComponent : public Engine::Component {
 public:
     // Logs one error per unset required field; returns how many there were.
     int Validate() const;
     // Validates every such component in the tree under `root`, inactive ones too.
     static int ValidateAll(const Engine::SceneObject& root);
-    // Runs ValidateAll on every template and scene the engine builds from
-    // data; installed once at start-up (repeated calls do nothing).
-    static void InstallBuildCheck();
 
 protected:
     virtual void DeclareFields(RequiredFieldList& /*fields*/) const {}

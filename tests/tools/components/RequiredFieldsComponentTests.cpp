@@ -6,9 +6,6 @@
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/FieldReader.h"
-#include "engine/templates/TemplateBuilder.h"
 #include "tools/support/LogCapture.h"
 
 namespace RequiredFieldsTestTypes {
@@ -69,21 +66,6 @@ TEST_F(RequiredFieldsTest, ValidateAllWalksTheWholeTreeIncludingInactiveObjects)
 
     EXPECT_EQ(RequiredFieldsComponent::ValidateAll(root), 3);
     EXPECT_EQ(log.Lines().size(), 3u);
-}
-
-TEST_F(RequiredFieldsTest, EveryTreeBuiltFromDataIsCheckedOnceTheBuildCheckIsInstalled) {
-    Engine::ComponentRegistry::Register<Door>("RequiredFieldsTestDoor", [](Door& door, const Engine::FieldReader& f) {
-        f.Read("title", door.title);
-    });
-    RequiredFieldsComponent::InstallBuildCheck();
-    RequiredFieldsComponent::InstallBuildCheck();  // a second install must not double the reports
-    ToolsTests::LogCapture log;
-
-    auto built = Engine::TemplateBuilder::ParseTemplate(
-        R"({"name": "Gate", "components": [{"type": "RequiredFieldsTestDoor", "title": "north"}]})", "Gate.json");
-    ASSERT_TRUE(built.Ok());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].text.find("Field <b>visualParent</b> not set"), std::string::npos) << log.Lines()[0].text;
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "startup/GameplaySystemsSetupProcess.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/assets/AssetProviderExtensions.h"
+#include "core/vfx/VfxId.h"
+#include "economy/levels/LevelSystem.h"
+#include "economy/purchases/PurchaseSystem.h"
+#include "economy/resources/ResourcesSystem.h"
+#include "economy/stats/StatsSystem.h"
+#include "economy/upgrades/UpgradesSystem.h"
+#include "engine/effects/ParticleEffect.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/DataOrigin.h"
+#include "gameplay/scene/StageSceneData.h"
+#include "startup/VfxAddresses.h"
+#include "tools/log/Log.h"
+#include "tools/utils/TransformUtils.h"
+
+namespace Game {
+namespace {
+
+using Velto::Tools::Log::Log;
+using Waves::StageSceneData;
+
+std::string FileOf(const Engine::SceneObject& object, const Engine::Scene& scene) {
+    const Engine::DataOrigin* origin = object.Origin();
+    return origin != nullptr && origin->source ? origin->source->file : scene.Path();
+}
+
+}  // namespace
+
+void GameplaySystemsSetupProcess::Setup() {
+    SetupCameraSystem();
+    SetupFloatingTextSystem();
+    // The windows manager comes here, with the windows.
+    FindSceneData();
+    SetupGameplayVfx();
+    SetupNavigationSystem();
+    SetupGameplaySystems();
+    // The window observers and the HUD follow, with the user interface.
+}
+
+void GameplaySystemsSetupProcess::SetupCameraSystem() {
+    CreateService(_model.CameraSystem);
+    RegisterService<Systems::Cameras::ICameraSystem>(_model.CameraSystem.get());
+    _model.CameraSystem->FindCameraInScene();
+    // The floating texts take their facing from it.
+    if (_model.CameraSystem->MainCamera() == nullptr) {
+        throw std::runtime_error(fmt::format("{0}: no root object \"{1}\" with a Camera",
+                                             Engine::SceneManager::ActiveScene().Path(),
+                                             Systems::Cameras::CameraSystem::MainCameraName));
+    }
+}
+
+void GameplaySystemsSetupProcess::SetupFloatingTextSystem() {
+    CreateService(_model.FloatingTextSystem);
+    RegisterService<Systems::FloatingNumbers::IFloatingTextSystem>(_model.FloatingTextSystem.get());
+}
+
+void GameplaySystemsSetupProcess::FindSceneData() {
+    const Engine::Scene& scene = Engine::SceneManager::ActiveScene();
+    std::vector<StageSceneData*> found;
+    for (const Engine::SceneObject* root : scene.GetRootObjects()) root->GetComponentsInChildren(found, true);
+    if (found.empty()) {
+        Log::Error<GameplaySystemsSetupProcess>(fmt::format("{0}: there is no StageSceneData", scene.Path()));
+    }
+    if (found.size() > 1) {
+        throw std::runtime_error(fmt::format("{0}: {1} StageSceneData components, the scene must hold exactly one",
+                                             FileOf(found[1]->GetSceneObject(), scene), found.size()));
+    }
+    StageSceneData* sceneData = found.empty() ? nullptr : found.front();
+    if (sceneData != nullptr) {
+        std::string problems;
+        for (const std::string& line : sceneData->FindLayoutProblems()) {
+            problems += fmt::format("\n{0}: {1}: StageSceneData.{2}", FileOf(sceneData->GetSceneObject(), scene),
+                                    Velto::Tools::TransformUtils::GetPath(sceneData), line);
+        }
+        if (!problems.empty()) throw std::runtime_error("The stage scene data is not usable:" + problems);
+    }
+    // A null registration fails with "Service is null", which stops the set-up.
+    RegisterService<StageSceneData>(sceneData);
+}
+
+void GameplaySystemsSetupProcess::SetupGameplayVfx() {
+    static constexpr std::pair<Vfx::VfxId, std::string_view> effects[] = {
+        {Vfx::VfxId::Poof, VfxAddresses::Poof},
+        {Vfx::VfxId::BucksShort, VfxAddresses::BucksShort},
+        {Vfx::VfxId::BucksLong, VfxAddresses::BucksLong},
+    };
+    constexpr std::int32_t prewarmedCount = 3;
+    for (const auto& [id, address] : effects) {
+        Engine::ParticleEffect* proto = nullptr;
+        Assets::AssetProviderExtensions::GetComponent(*_coreModel.AssetsProvider, std::string(address), proto);
+        if (proto == nullptr) {
+            throw std::runtime_error(fmt::format("Asset \"{0}\" has no ParticleEffect component", address));
+        }
+        _coreModel.VfxSystem->RegisterVfx(static_cast<std::int32_t>(id), *proto, prewarmedCount);
+    }
+}
+
+void GameplaySystemsSetupProcess::SetupNavigationSystem() {
+    CreateService(_model.NavigationSystem);
+    RegisterService<Systems::Navigation::INavigationSystem>(_model.NavigationSystem.get());
+}
+
+void GameplaySystemsSetupProcess::SetupGameplaySystems() {
+    CreateService(_model.FactorSystem);
+    RegisterService<IFactorSystem>(_model.FactorSystem.get());
+
+    std::shared_ptr<ResourcesSystem> resources;
+    CreateProfileManager(resources);
+    RegisterService<IResourcesSystem>(resources.get());
+
+    std::shared_ptr<LevelSystem> level;
+    CreateProfileManager(level);
+    RegisterService<ILevelSystem>(level.get());
+
+    std::shared_ptr<StatsSystem> stats;
+    CreateProfileManager(stats);
+    RegisterService<IStatsSystem>(stats.get());
+
+    CreateService(_model.RewardSystem);
+    RegisterService<IRewardSystem>(_model.RewardSystem.get());
+
+    std::shared_ptr<PurchaseSystem> purchase;
+    CreateProfileManager(purchase);
+    RegisterService<IPurchasingSystem>(purchase.get());
+
+    std::shared_ptr<UpgradesSystem> upgrades;
+    CreateProfileManager(upgrades);
+    RegisterService<IUpgradesSystem>(upgrades.get());
+    // Chef health, chef, cooking and the stage system follow, with the stage gameplay.
+}
+
+}  // namespace Game

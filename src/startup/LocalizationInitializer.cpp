@@ -1,0 +1,32 @@
+#include "startup/LocalizationInitializer.h"
+
+#include <string>
+
+#include "balance/remote/ConfigClient.h"
+#include "tools/localization/LocalizationManager.h"
+#include "tools/time/TimeFormatter.h"
+
+namespace Game {
+namespace {
+
+using Velto::Tools::Localization::LocalizationManager;
+using Velto::Tools::Time::TimeFormatter;
+
+std::string LocalizationRequested(const std::string& key) {
+    std::string text = LocalizationManager::GetTranslation(key, true);
+    return text.empty() ? key : text;
+}
+
+}  // namespace
+
+void LocalizationInitializer::Init() {
+    if (!LocalizationManager::IsInitialized()) LocalizationManager::Init(LocalizationManager::DefaultDirectory());
+    ConfigClient::SetLocalizationHook(&LocalizationRequested);
+    // The units go through the client's look-up, and so through the hook.
+    TimeFormatter::GetLocalizationForSeconds = [] { return ConfigClient::Localize("Time/S"); };
+    TimeFormatter::GetLocalizationForMinutes = [] { return ConfigClient::Localize("Time/M"); };
+    TimeFormatter::GetLocalizationForHours = [] { return ConfigClient::Localize("Time/H"); };
+    TimeFormatter::GetLocalizationForDays = [] { return ConfigClient::Localize("Time/D"); };
+}
+
+}  // namespace Game

@@ -13,7 +13,7 @@ template <class Signature>
 class CallbackList;
 
 // An ordered list of callbacks invoked together. A callback can be removed by
-// the token Add returned or by a delegate equal to it. Invoke walks a copy, so
+// the token Add returned or by a delegate equal to it. During Invoke
 // callbacks may add or remove callbacks while being called: one added during
 // the walk is first called next time, one removed during the walk is not
 // called any more (its object may be gone).
@@ -46,7 +46,6 @@ public:
             return false;
         }
         _entries.erase(it);
-        ++_removals;
         return true;
     }
 
@@ -58,7 +57,6 @@ public:
             return false;
         }
         _entries.erase(std::next(it).base());
-        ++_removals;
         return true;
     }
 
@@ -73,25 +71,26 @@ public:
     }
 
     void Invoke(Args... args) const {
-        if (_entries.empty()) {
-            return;
-        }
-        const std::vector<Entry> snapshot = _entries;
-        const std::uint64_t removalsBefore = _removals;
-        for (const Entry& entry : snapshot) {
-            if (_removals != removalsBefore && !HasToken(entry.token)) {
-                continue;
+        // Walk by token instead of over a copy, so a call allocates nothing:
+        // entries stay in token order, callbacks added meanwhile have larger
+        // tokens than `last`, and removed ones are simply no longer found.
+        const Token last = _lastToken;
+        Token cursor = 0;
+        for (;;) {
+            const auto it = std::upper_bound(_entries.begin(), _entries.end(), cursor,
+                                             [](Token t, const Entry& e) { return t < e.token; });
+            if (it == _entries.end() || it->token > last) {
+                return;
             }
-            entry.callback(args...);
+            cursor = it->token;
+            const Callback callback = it->callback;  // its entry may be erased while it runs
+            callback(args...);
         }
     }
 
     bool Empty() const { return _entries.empty(); }
     std::size_t Size() const { return _entries.size(); }
-    void Clear() {
-        _entries.clear();
-        ++_removals;
-    }
+    void Clear() { _entries.clear(); }
 
 private:
     struct Entry {
@@ -99,13 +98,8 @@ private:
         Callback callback;
     };
 
-    bool HasToken(Token token) const {
-        return std::any_of(_entries.begin(), _entries.end(), [token](const Entry& e) { return e.token == token; });
-    }
-
     std::vector<Entry> _entries;
     Token _lastToken = 0;
-    std::uint64_t _removals = 0;
 };
 
 }  // namespace Velto::Tools

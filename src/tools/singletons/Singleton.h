@@ -14,7 +14,7 @@ public:
         if (_instance == nullptr) {
             _owned.reset(new T());
         }
-        return *_instance;
+        return *static_cast<T*>(_instance);
     }
 
     static bool HasInstance() { return _instance != nullptr; }
@@ -30,15 +30,17 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    Singleton() { _instance = static_cast<T*>(this); }
+    // The base pointer is kept (not T*): casting `this` to T is only valid
+    // once T's constructor has run and before its destructor starts.
+    Singleton() { _instance = this; }
     virtual ~Singleton() {
-        if (_instance == static_cast<T*>(this)) {
+        if (_instance == this) {
             _instance = nullptr;
         }
     }
 
 private:
-    static inline T* _instance = nullptr;
+    static inline Singleton* _instance = nullptr;
     static inline std::unique_ptr<T> _owned;
 };
 

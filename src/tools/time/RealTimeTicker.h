@@ -24,7 +24,7 @@ public:
     }
 
     static bool HasListener(const TickDelegate& listener);
-    static std::size_t ListenerCount() { return TickListeners.size(); }
+    static std::size_t ListenerCount() { return TickListeners().size(); }
 
     // Drops every listener and the frame subscription (tests, fresh starts).
     static void Reset();
@@ -32,7 +32,11 @@ public:
 private:
     static void Step();
 
-    static inline std::vector<TickDelegate> TickListeners;
+    // Never destroyed: listeners may unsubscribe while statics are torn down.
+    static std::vector<TickDelegate>& TickListeners() {
+        static auto* listeners = new std::vector<TickDelegate>();
+        return *listeners;
+    }
     // Kept in double: a float clock loses milliseconds after a few hours.
     static inline double _realtimeSinceStartup = 0.0;
     static inline CallbackList<void()>::Token _updateSubscription = 0;

@@ -1,5 +1,6 @@
-// Hot paths of the core services and view cells: resolving a service, and a
-// view's per-frame poll of an unchanged cell. Allocations are counted.
+// Hot paths of the core services, view cells and frame events: resolving a
+// service, a view's per-frame poll of an unchanged cell, and the per-frame
+// update event driving the real-time ticker. Allocations are counted.
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
@@ -7,9 +8,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "core/services/SL.h"
 #include "core/services/ScopedServiceLocator.h"
+#include "tools/events/AppEventsObserver.h"
+#include "tools/time/IRealTimeTicking.h"
+#include "tools/time/RealTimeTicker.h"
 #include "ui/bindings/AutoObs.h"
 #include "ui/bindings/Obs.h"
 
@@ -78,6 +83,30 @@ void BM_AutoObsTryReadUnchanged(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_AutoObsTryReadUnchanged);
+
+class TickCounter final : public Velto::Tools::Time::IRealTimeTicking {
+public:
+    void Tick(float deltaRealTime) override { _total += deltaRealTime; }
+    float Total() const { return _total; }
+
+private:
+    float _total = 0;
+};
+
+// One frame's update event with ten ticker listeners: neither the event's
+// walk nor the ticker's step may allocate once warmed up.
+void BM_FrameUpdateWithTickerListeners(benchmark::State& state) {
+    using Velto::Tools::Time::RealTimeTicker;
+    std::vector<TickCounter> listeners(10);
+    for (auto& listener : listeners) {
+        RealTimeTicker::AddListener(&listener);
+    }
+    auto& update = Velto::Tools::Events::AppEventsObserver::Instance().UpdateEvent;
+    CountAllocations(state, [&] { update.Invoke(); });
+    benchmark::DoNotOptimize(listeners.front().Total());
+    RealTimeTicker::Reset();
+}
+BENCHMARK(BM_FrameUpdateWithTickerListeners);
 
 }  // namespace
 

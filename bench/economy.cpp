@@ -16,10 +16,14 @@
 #include "balance/remote/ConfigClient.h"
 #include "core/services/ScopedServiceLocator.h"
 #include "core/signals/SignalBus.h"
-#include "economy/setup/EconomySetup.h"
+#include "economy/levels/LevelSystem.h"
+#include "economy/resources/ResourceProfile.h"
+#include "economy/resources/ResourceRestorableProfile.h"
+#include "economy/resources/ResourcesSystem.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "profile/controller/ProfileController.h"
+#include "profile/universal/UniversalProfileContainer.h"
 
 namespace {
 
@@ -47,7 +51,8 @@ void LoadBalance() {
     Game::ConfigRegistry::PrepareModelsAndData();
 }
 
-// The economy over a fresh profile in a temporary directory.
+// The resources and level systems over a fresh profile in a temporary
+// directory, made and registered as the gameplay set-up does.
 class Economy {
 public:
     Economy() {
@@ -59,20 +64,25 @@ public:
         _balance.CreateModel();
         Game::Services::SL::Register<Game::Signals::ISignalBus>(&_signalBus);
         Game::Services::SL::Register<Game::IBalanceProvider>(&_balance);
-        Game::EconomySetup::RegisterProfileTypes();
+        Velto::Profile::UniversalProfileContainer::AddType<Game::Data::ResourceProfile>();
+        Velto::Profile::UniversalProfileContainer::AddType<Game::Data::ResourceRestorableProfile>();
         _profileController.Init();
         _profileController.StartProfileManagers();
-        _systems = Game::EconomySetup::CreateSystems(_profileController);
+        _resources = _profileController.CreateProfileManager<Game::ResourcesSystem>();
+        Game::Services::SL::Register<Game::IResourcesSystem>(_resources.get());
+        _levels = _profileController.CreateProfileManager<Game::LevelSystem>();
+        Game::Services::SL::Register<Game::ILevelSystem>(_levels.get());
     }
     ~Economy() {
-        _systems = {};
+        _levels.reset();
+        _resources.reset();
         std::error_code ignored;
         std::filesystem::remove_all(_directory, ignored);
         Engine::Debug::SetConsoleEnabled(true);
     }
 
-    Game::ResourcesSystem& Resources() { return *_systems.ResourcesSystem; }
-    Game::LevelSystem& Levels() { return *_systems.LevelSystem; }
+    Game::ResourcesSystem& Resources() { return *_resources; }
+    Game::LevelSystem& Levels() { return *_levels; }
 
 private:
     std::string _directory;
@@ -80,7 +90,8 @@ private:
     Game::Signals::SignalBus _signalBus;
     Game::BalanceSystem _balance;
     Velto::Profile::ProfileController _profileController;
-    Game::EconomySystems _systems;
+    std::shared_ptr<Game::ResourcesSystem> _resources;
+    std::shared_ptr<Game::LevelSystem> _levels;
 };
 
 class Follower {

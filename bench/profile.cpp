@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/ordered_map.hpp>
-
 #include "core/models/ResourceType.h"
 #include "core/models/StatType.h"
+#include "economy/levels/LevelsSystemProfile.h"
+#include "economy/purchases/PurchasingSystemProfile.h"
+#include "economy/resources/ResourceProfile.h"
+#include "economy/resources/ResourceRestorableProfile.h"
+#include "economy/resources/ResourcesProfile.h"
+#include "economy/stats/StatsProfile.h"
+#include "economy/upgrades/UpgradesProfile.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
 #include "profile/controller/ProfileController.h"
 #include "profile/controller/ProfileManager.h"
@@ -26,91 +30,20 @@
 
 namespace {
 
+using Game::Data::LevelsSystemProfile;
+using Game::Data::PurchasingSystemProfile;
+using Game::Data::ResourceProfile;
+using Game::Data::ResourceRestorableProfile;
+using Game::Data::ResourcesProfile;
+using Game::Data::StatsProfile;
+using Game::Data::UpgradesProfile;
 using Velto::Profile::IProfile;
 using Velto::Profile::ProfileController;
 using Velto::Profile::ProfileManager;
 using Velto::Profile::UniversalProfileContainer;
 
-struct ResourceProfile : IProfile {
-    Models::ResourceType ResourceType = Models::ResourceType::Unknown;
-    std::int32_t ResourceAmount = 0;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("ResourceType", self.ResourceType);
-        visit("ResourceAmount", self.ResourceAmount);
-    }
-};
-
-struct ResourceRestorableProfile : ResourceProfile {
-    float TimeLeft = 0.0f;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        ResourceProfile::VisitFields(self, visit);
-        visit("TimeLeft", self.TimeLeft);
-    }
-};
-
-struct ResourcesProfile : IProfile {
-    nlohmann::ordered_map<Models::ResourceType, UniversalProfileContainer> ResourceProfilesByType;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("ResourceProfilesByType", self.ResourceProfilesByType);
-    }
-};
-
-struct LevelsSystemProfile : IProfile {
-    std::int32_t Level = 1;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("Level", self.Level);
-    }
-};
-
-struct StatProfile {
-    Models::StatType StatType = Models::StatType::Attack;
-    float StatValue = 0.0f;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("StatType", self.StatType);
-        visit("StatValue", self.StatValue);
-    }
-};
-
-struct StatsProfile : IProfile {
-    std::vector<StatProfile> StatProfiles;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("StatProfiles", self.StatProfiles);
-    }
-};
-
-struct PurchasingSystemProfile : IProfile {
-    template <class Self, class Visitor>
-    static void VisitFields(Self&, Visitor&) {}
-};
-
-struct UpgradeProfile {
-    Models::StatType StatType = Models::StatType::Attack;
-    float UpgradeValue = 0.0f;
-    std::int32_t LevelValue = 0;
-    std::int32_t PriceValue = 0;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("StatType", self.StatType);
-        visit("UpgradeValue", self.UpgradeValue);
-        visit("LevelValue", self.LevelValue);
-        visit("PriceValue", self.PriceValue);
-    }
-};
-
-struct UpgradesProfile : IProfile {
-    std::vector<UpgradeProfile> UpgradeProfiles;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("UpgradeProfiles", self.UpgradeProfiles);
-    }
-};
-
+// The stage section's record comes with the stage system; until then a record
+// of the same shape stands in for it.
 struct StageProfile {
     std::int32_t WaveIndex = 0;
     template <class Self, class Visitor>
@@ -138,107 +71,73 @@ constexpr Models::StatType AllStats[] = {Models::StatType::Attack, Models::StatT
                                          Models::StatType::Health, Models::StatType::HealthRegen};
 
 // A mid-game player: seven resources (two restorable), six stats and upgrade tracks.
-class ResourcesManager : public ProfileManager<ResourcesProfile> {
+void FillResources(ResourcesProfile& profile) {
+    const Models::ResourceType standard[] = {Models::ResourceType::Soft, Models::ResourceType::Hard,
+                                             Models::ResourceType::Experience, Models::ResourceType::AwakeningToken,
+                                             Models::ResourceType::EnhancementToken};
+    for (const auto type : standard) {
+        auto record = std::make_shared<ResourceProfile>();
+        record->ResourceType = type;
+        record->ResourceAmount = 123456;
+        profile.ResourceProfilesByType[type] = UniversalProfileContainer::Create(record);
+    }
+    for (const auto type : {Models::ResourceType::Key1, Models::ResourceType::Key2}) {
+        auto record = std::make_shared<ResourceRestorableProfile>();
+        record->ResourceType = type;
+        record->ResourceAmount = 3;
+        record->TimeLeft = 1234.5f;
+        profile.ResourceProfilesByType[type] = UniversalProfileContainer::Create(record);
+    }
+}
+
+void FillLevels(LevelsSystemProfile& profile) { profile.Level = 37; }
+
+void FillStats(StatsProfile& profile) {
+    for (const auto stat : AllStats) profile.StatProfiles.push_back({stat, 17.25f});
+}
+
+void FillPurchase(PurchasingSystemProfile&) {}
+
+void FillUpgrades(UpgradesProfile& profile) {
+    for (const auto stat : AllStats) profile.UpgradeProfiles.push_back({stat, 12.5f, 24, 98765});
+}
+
+void FillStage(StageSystemProfile& profile) {
+    profile.StageIndex = 14;
+    profile.DefeatedGuestsCount = 23;
+    profile.Stage.WaveIndex = 2;
+}
+
+constexpr char ResourcesName[] = "Resources";
+constexpr char LevelsName[] = "Levels";
+constexpr char StatsName[] = "Stats";
+constexpr char PurchaseName[] = "Purchase";
+constexpr char UpgradesName[] = "Upgrades";
+constexpr char StageName[] = "Stage";
+
+// Owns one section; a new player gets the mid-game record above.
+template <class TProfile, const char* Name, void (*Fill)(TProfile&)>
+class SectionManager : public ProfileManager<TProfile> {
 public:
-    ResourcesManager() : ProfileManager("Resources") {}
+    SectionManager() : ProfileManager<TProfile>(Name) {}
 
 protected:
-    std::shared_ptr<ResourcesProfile> CreateDefaultProfile() override {
-        auto profile = std::make_shared<ResourcesProfile>();
-        const Models::ResourceType standard[] = {Models::ResourceType::Soft, Models::ResourceType::Hard,
-                                                 Models::ResourceType::Experience,
-                                                 Models::ResourceType::AwakeningToken,
-                                                 Models::ResourceType::EnhancementToken};
-        for (const auto type : standard) {
-            auto record = std::make_shared<ResourceProfile>();
-            record->ResourceType = type;
-            record->ResourceAmount = 123456;
-            profile->ResourceProfilesByType[type] = UniversalProfileContainer::Create(record);
-        }
-        for (const auto type : {Models::ResourceType::Key1, Models::ResourceType::Key2}) {
-            auto record = std::make_shared<ResourceRestorableProfile>();
-            record->ResourceType = type;
-            record->ResourceAmount = 3;
-            record->TimeLeft = 1234.5f;
-            profile->ResourceProfilesByType[type] = UniversalProfileContainer::Create(record);
-        }
+    std::shared_ptr<TProfile> CreateDefaultProfile() override {
+        auto profile = std::make_shared<TProfile>();
+        Fill(*profile);
         return profile;
     }
     void OnProfileSet() override {}
 };
 
-class LevelsManager : public ProfileManager<LevelsSystemProfile> {
-public:
-    LevelsManager() : ProfileManager("Levels") {}
-
-protected:
-    std::shared_ptr<LevelsSystemProfile> CreateDefaultProfile() override {
-        auto profile = std::make_shared<LevelsSystemProfile>();
-        profile->Level = 37;
-        return profile;
-    }
-    void OnProfileSet() override {}
-};
-
-class StatsManager : public ProfileManager<StatsProfile> {
-public:
-    StatsManager() : ProfileManager("Stats") {}
-
-protected:
-    std::shared_ptr<StatsProfile> CreateDefaultProfile() override {
-        auto profile = std::make_shared<StatsProfile>();
-        for (const auto stat : AllStats) profile->StatProfiles.push_back({stat, 17.25f});
-        return profile;
-    }
-    void OnProfileSet() override {}
-};
-
-class PurchaseManager : public ProfileManager<PurchasingSystemProfile> {
-public:
-    PurchaseManager() : ProfileManager("Purchase") {}
-
-protected:
-    std::shared_ptr<PurchasingSystemProfile> CreateDefaultProfile() override {
-        return std::make_shared<PurchasingSystemProfile>();
-    }
-    void OnProfileSet() override {}
-};
-
-class UpgradesManager : public ProfileManager<UpgradesProfile> {
-public:
-    UpgradesManager() : ProfileManager("Upgrades") {}
-
-protected:
-    std::shared_ptr<UpgradesProfile> CreateDefaultProfile() override {
-        auto profile = std::make_shared<UpgradesProfile>();
-        for (const auto stat : AllStats) profile->UpgradeProfiles.push_back({stat, 12.5f, 24, 98765});
-        return profile;
-    }
-    void OnProfileSet() override {}
-};
-
-class StageManager : public ProfileManager<StageSystemProfile> {
-public:
-    StageManager() : ProfileManager("Stage") {}
-
-protected:
-    std::shared_ptr<StageSystemProfile> CreateDefaultProfile() override {
-        auto profile = std::make_shared<StageSystemProfile>();
-        profile->StageIndex = 14;
-        profile->DefeatedGuestsCount = 23;
-        profile->Stage.WaveIndex = 2;
-        return profile;
-    }
-    void OnProfileSet() override {}
-};
-
+// In the order the gameplay set-up creates them.
 void CreateManagers(ProfileController& controller) {
-    controller.CreateProfileManager<ResourcesManager>();
-    controller.CreateProfileManager<LevelsManager>();
-    controller.CreateProfileManager<StatsManager>();
-    controller.CreateProfileManager<PurchaseManager>();
-    controller.CreateProfileManager<UpgradesManager>();
-    controller.CreateProfileManager<StageManager>();
+    controller.CreateProfileManager<SectionManager<ResourcesProfile, ResourcesName, FillResources>>();
+    controller.CreateProfileManager<SectionManager<LevelsSystemProfile, LevelsName, FillLevels>>();
+    controller.CreateProfileManager<SectionManager<StatsProfile, StatsName, FillStats>>();
+    controller.CreateProfileManager<SectionManager<PurchasingSystemProfile, PurchaseName, FillPurchase>>();
+    controller.CreateProfileManager<SectionManager<UpgradesProfile, UpgradesName, FillUpgrades>>();
+    controller.CreateProfileManager<SectionManager<StageSystemProfile, StageName, FillStage>>();
 }
 
 // A scratch data directory holding one saved typical profile, removed at exit.

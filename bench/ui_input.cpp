@@ -6,8 +6,6 @@
 #include "support/AllocationCounter.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
@@ -27,6 +25,7 @@ int g_clicks = 0;
 
 // Two canvases with a 10 x 10 grid of labelled buttons each, and an input field.
 void BuildScreen() {
+    g_clicks = 0;
     Engine::FrameLoop::ResetForTests();
     Engine::Input::ResetForTests();
     Engine::EventSystem::ResetForTests();
@@ -86,7 +85,8 @@ void BM_TapThroughAFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_tap"] =
         taps > 0 ? static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(taps) : 0.0;
-    state.counters["clicks"] = static_cast<double>(g_clicks);
+    // 1 when every tap reached the topmost button.
+    state.counters["clicks_per_tap"] = taps > 0 ? static_cast<double>(g_clicks) / static_cast<double>(taps) : 0.0;
     Engine::FrameLoop::ResetForTests();
 }
 

@@ -19,6 +19,16 @@ inline void* CountedAllocate(std::size_t size) {
     throw std::bad_alloc();
 }
 
+inline void* CountedAllocate(std::size_t size, std::align_val_t alignment) {
+    ++g_allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    const std::size_t wanted = size == 0 ? 1 : size;
+    const std::size_t rounded = (wanted + align - 1) / align * align;
+    if (void* p = std::aligned_alloc(align, rounded)) return p;
+    throw std::bad_alloc();
+}
+
 }  // namespace BenchSupport
 
 // The replacements pair malloc with free on purpose; GCC cannot see that the
@@ -33,6 +43,13 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// Over-aligned types go through these; counted the same way.
+void* operator new(std::size_t size, std::align_val_t a) { return BenchSupport::CountedAllocate(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return BenchSupport::CountedAllocate(size, a); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif

@@ -21,8 +21,9 @@ inline std::filesystem::path SourceDir() {
 inline std::filesystem::path Fixture(const std::string& name) { return SourceDir() / "tests/balance/fixtures" / name; }
 
 // A fresh copy of the minimal valid balance with the files of `overlay`
-// (a folder under fixtures/bad) put over it.
-inline std::string ConfigDirWith(const std::string& overlay) {
+// (a folder under fixtures/bad, if there is one) put over it and the
+// documents named in `removed` taken away.
+inline std::string ConfigDirWith(const std::string& overlay, const std::vector<std::string>& removed = {}) {
     namespace fs = std::filesystem;
     // Unique per process: the test runner may run cases side by side.
     static int copies = 0;
@@ -38,8 +39,11 @@ inline std::string ConfigDirWith(const std::string& overlay) {
     made.push_back(dir);
     fs::remove_all(dir);
     fs::copy(Fixture("minimal"), dir);
-    if (!overlay.empty()) {
+    if (!overlay.empty() && fs::exists(Fixture("bad/" + overlay))) {
         fs::copy(Fixture("bad/" + overlay), dir, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+    for (const std::string& file : removed) {
+        fs::remove(dir / file);
     }
     return dir.string();
 }

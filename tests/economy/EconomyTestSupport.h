@@ -21,17 +21,59 @@
 #include "core/signals/ResourceSignals.h"
 #include "core/signals/SignalBus.h"
 #include "economy/EnumText.h"
-#include "economy/setup/EconomySetup.h"
+#include "economy/factors/FactorSystem.h"
+#include "economy/levels/LevelSystem.h"
+#include "economy/purchases/PurchaseSystem.h"
+#include "economy/resources/ResourceProfile.h"
+#include "economy/resources/ResourceRestorableProfile.h"
+#include "economy/resources/ResourcesSystem.h"
+#include "economy/rewards/RewardSystem.h"
+#include "economy/stats/StatsSystem.h"
+#include "economy/upgrades/UpgradesSystem.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "profile/controller/ProfileController.h"
 #include "profile/game/GameProfileController.h"
+#include "profile/universal/UniversalProfileContainer.h"
 #include "tools/events/AppEventsObserver.h"
 #include "tools/routines/RoutineRunner.h"
 #include "tools/time/RealTimeTicker.h"
 
 namespace EconomyTests {
+
+// The economy's systems, made in the order of the gameplay set-up: each
+// constructor resolves what it needs from the service locator, so every
+// system is registered before the next one is made.
+struct EconomySystems {
+    std::shared_ptr<Game::FactorSystem> FactorSystem;
+    std::shared_ptr<Game::ResourcesSystem> ResourcesSystem;
+    std::shared_ptr<Game::LevelSystem> LevelSystem;
+    std::shared_ptr<Game::StatsSystem> StatsSystem;
+    std::shared_ptr<Game::RewardSystem> RewardSystem;
+    std::shared_ptr<Game::PurchaseSystem> PurchaseSystem;
+    std::shared_ptr<Game::UpgradesSystem> UpgradesSystem;
+};
+
+inline EconomySystems CreateSystems(Game::GameProfileController& profileController) {
+    using Game::Services::SL;
+    EconomySystems systems;
+    systems.FactorSystem = std::make_shared<Game::FactorSystem>();
+    SL::Register<Game::IFactorSystem>(systems.FactorSystem.get());
+    systems.ResourcesSystem = profileController.CreateProfileManager<Game::ResourcesSystem>();
+    SL::Register<Game::IResourcesSystem>(systems.ResourcesSystem.get());
+    systems.LevelSystem = profileController.CreateProfileManager<Game::LevelSystem>();
+    SL::Register<Game::ILevelSystem>(systems.LevelSystem.get());
+    systems.StatsSystem = profileController.CreateProfileManager<Game::StatsSystem>();
+    SL::Register<Game::IStatsSystem>(systems.StatsSystem.get());
+    systems.RewardSystem = std::make_shared<Game::RewardSystem>();
+    SL::Register<Game::IRewardSystem>(systems.RewardSystem.get());
+    systems.PurchaseSystem = profileController.CreateProfileManager<Game::PurchaseSystem>();
+    SL::Register<Game::IPurchasingSystem>(systems.PurchaseSystem.get());
+    systems.UpgradesSystem = profileController.CreateProfileManager<Game::UpgradesSystem>();
+    SL::Register<Game::IUpgradesSystem>(systems.UpgradesSystem.get());
+    return systems;
+}
 
 // Collects log lines instead of printing them.
 class LogCapture {
@@ -136,7 +178,9 @@ public:
         Velto::Tools::Events::AppEventsObserver::ResetInstance();
         LoadBalance(documents);
         _balance.CreateModel();
-        Game::EconomySetup::RegisterProfileTypes();
+        // As the core set-up does before the profile is read.
+        Velto::Profile::UniversalProfileContainer::AddType<Game::Data::ResourceProfile>();
+        Velto::Profile::UniversalProfileContainer::AddType<Game::Data::ResourceRestorableProfile>();
         Start();
     }
     ~EconomyWorld() {
@@ -178,7 +222,6 @@ public:
         Engine::FrameLoop::RunFrame(seconds, _now);
     }
 
-    Game::EconomySystems& Systems() { return _systems; }
     Game::ResourcesSystem& Resources() { return *_systems.ResourcesSystem; }
     Game::LevelSystem& Levels() { return *_systems.LevelSystem; }
     Game::StatsSystem& Stats() { return *_systems.StatsSystem; }
@@ -215,7 +258,7 @@ private:
         _gameProfileController = std::make_unique<Game::GameProfileController>(*_profileController);
         _gameProfileController->Init();
         _gameProfileController->Start();
-        _systems = Game::EconomySetup::CreateSystems(*_gameProfileController);
+        _systems = CreateSystems(*_gameProfileController);
     }
 
     void Stop() {
@@ -232,7 +275,7 @@ private:
     std::unique_ptr<Game::Signals::SignalBus> _signalBus;
     std::unique_ptr<Velto::Profile::ProfileController> _profileController;
     std::unique_ptr<Game::GameProfileController> _gameProfileController;
-    Game::EconomySystems _systems;
+    EconomySystems _systems;
     double _now = 0.0;
 };
 

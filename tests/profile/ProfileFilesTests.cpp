@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -149,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteText(p, std::string(100u * 1024u * 1024u, ' '));
                     },
                     "Profile read error: "},
+        BadMainCase{"Pipe",
+                    [](const std::string& p) {
+                        std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+                        ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+                    },
+                    "Profile read error: "},
         BadMainCase{"MillionNestedArrays",
                     [](const std::string& p) { WriteText(p, std::string(1'000'000, '[') + std::string(1'000'000, ']')); },
                     "Deserializing profile error: document nested deeper than 64 levels"}),
@@ -194,9 +202,13 @@ TEST_F(ProfileFilesTest, ForeignDocumentKeepsEveryValueThroughASave) {
     controller->Save();
     const Json original = Json::parse(ReadFixture("other-program.json"));
     const Json saved = Json::parse(ReadText(dir.MainFile()));
-    // Typed sections are compared without regard to key order; the raw one exactly.
+    // Typed sections are compared without regard to key order; the raw one by its text.
     EXPECT_EQ(nlohmann::json::parse(saved["Profile"].dump()), nlohmann::json::parse(original["Profile"].dump()));
-    EXPECT_EQ(saved["Profile"]["Foo"].dump(), original["Profile"]["Foo"].dump());
+    EXPECT_NE(ReadText(dir.MainFile())
+                  .find(R"("Foo":{"z":1,"a":[true,null,{"deep":"välue","n":-0.125}],"m":2.50,)"
+                        R"("big":9007199254740993,"e":1E5,"u":"\u00e9 \"x\""},"Levels")"),
+              std::string::npos)
+        << ReadText(dir.MainFile());
     std::vector<std::string> sectionOrder;
     for (const auto& [name, value] : saved["Profile"].items()) sectionOrder.push_back(name);
     EXPECT_EQ(sectionOrder,

@@ -147,12 +147,17 @@ INSTANTIATE_TEST_SUITE_P(Sections, BadSectionTest,
                              return std::string(info.param.name);
                          });
 
+// Byte for byte, number spellings and escapes included; only white space between tokens goes.
 TEST_F(ProfileManagersTest, UnclaimedSectionIsWrittenBackUnchanged) {
-    const std::string foo = R"({"z":1,"a":{"y":[1.0,"x",null],"b":false},"n":-0.5})";
-    auto controller = WithSections(R"({"Foo":)" + foo + R"(,"Levels":{"Level":2}})");
+    const std::string foo = "{\"z\": 1,\n \"a\": {\"y\": [1.50, \"x y\", null, 1E2, -0.0], \"b\": false},"
+                            " \"s\": \"\\u0041 \\\"q\\\"\", \"n\": -5e-1}";
+    const std::string compact = R"({"z":1,"a":{"y":[1.50,"x y",null,1E2,-0.0],"b":false},"s":"\u0041 \"q\"","n":-5e-1})";
+    auto controller = WithSections(R"({"Levels":{"Level":2},"Foo":)" + foo + "}");
     controller->CreateProfileManager<LevelsManager>();
     controller->Save();
-    EXPECT_EQ(Json::parse(ReadText(dir.MainFile()))["Profile"]["Foo"].dump(), Json::parse(foo).dump());
+    const std::string saved = ReadText(dir.MainFile());
+    EXPECT_NE(saved.find(R"({"Profile":{"Levels":{"Level":2},"Foo":)" + compact + "},"), std::string::npos) << saved;
+    EXPECT_EQ(Json::parse(saved)["Profile"]["Foo"], Json::parse(foo));
 }
 
 TEST_F(ProfileManagersTest, PrepareProfileMigratesFieldsBeforeConversion) {

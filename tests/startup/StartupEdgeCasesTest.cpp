@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -15,39 +10,17 @@
 #include "startup/sdk/AttributionClient.h"
 #include "startup/sdk/SocialPlatformClient.h"
 #include "StartupHarness.h"
+#include "support/LoopbackServer.h"
 
 namespace StartupTests {
 namespace {
 
 using Game::GameLauncher;
 
-// A loopback port that takes connections and never answers them.
-class SilentServer {
-public:
-    SilentServer() {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(_socket, 4);
-        socklen_t length = sizeof(address);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
-    ~SilentServer() { close(_socket); }
-    const std::string& Url() const { return _url; }
-
-private:
-    int _socket = -1;
-    std::string _url;
-};
-
 class StartupEdgeCases : public StartupHarness {};
 
 TEST_F(StartupEdgeCases, AProbeThatHangsEndsAtItsTimeOutAndTheReadyConfigAddsNoWait) {
-    SilentServer server;
+    TestSupport::LoopbackServer server;  // never answers
     setenv("BISTRO_PROBE_URL", server.Url().c_str(), 1);
     setenv("BISTRO_PROBE_TIMEOUT", "0.5", 1);
     Start();

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/dispatch/IMainThreadDispatcher.h"
 #include "core/services/SL.h"
 #include "core/signals/ISignalBus.h"
 #include "core/signals/SceneSignals.h"
+#include "core/signals/UpdateSignals.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +41,10 @@ TEST_F(StartupSequence, RunsItsStepsInOrderAndAnnouncesMainOnceTheCurtainsAreOpe
     bool subscribed = false;
     bool gameplayReadyAtActivation = true;
     std::string activeAtActivation;
+    bool dispatchedBeforeGameplay = false;
+    int coreOnlyFrames = 0;
+    int lateUpdates = 0;
+    int fixedUpdates = 0;
 
     GameLauncher::Launch();
     Engine::SceneManager::AddSceneLoaded([&](Engine::Scene& scene, Engine::LoadSceneMode) {
@@ -51,6 +57,16 @@ TEST_F(StartupSequence, RunsItsStepsInOrderAndAnnouncesMainOnceTheCurtainsAreOpe
         if (!subscribed && gameMain != nullptr && gameMain->CoreModel() != nullptr) {
             subscribed = true;
             auto& bus = Game::Services::SL::Resolve<Game::Signals::ISignalBus>();
+            // While only the core systems exist, GameMain drives them each frame.
+            Game::Services::SL::Resolve<Game::Dispatch::IMainThreadDispatcher>().EnqueForNextUpdate(
+                [&] { dispatchedBeforeGameplay = FindGameMain()->GameplayModel() == nullptr; });
+            bus.Subscribe<Game::Signals::UpdateSignals::Update>([&](const Game::Signals::UpdateSignals::Update&) {
+                if (FindGameMain()->GameplayModel() == nullptr) ++coreOnlyFrames;
+            });
+            bus.Subscribe<Game::Signals::UpdateSignals::LateUpdate>(
+                [&](const Game::Signals::UpdateSignals::LateUpdate&) { ++lateUpdates; });
+            bus.Subscribe<Game::Signals::UpdateSignals::FixedUpdate>(
+                [&](const Game::Signals::UpdateSignals::FixedUpdate&) { ++fixedUpdates; });
             bus.Subscribe<Game::Signals::SceneSignals::ChangeFinished>(
                 [&](const Game::Signals::SceneSignals::ChangeFinished& signal) {
                     Engine::SceneObject* preloader = Engine::SceneManager::PersistentScene().FindRoot("GamePreloader");
@@ -73,6 +89,10 @@ TEST_F(StartupSequence, RunsItsStepsInOrderAndAnnouncesMainOnceTheCurtainsAreOpe
     EXPECT_EQ(Engine::SceneManager::PersistentScene().FindRoot("GamePreloader"), nullptr);
     ASSERT_NE(FindGameMain(), nullptr);
     EXPECT_NE(FindGameMain()->GameplayModel(), nullptr);
+    EXPECT_TRUE(dispatchedBeforeGameplay);
+    EXPECT_GT(coreOnlyFrames, 0);
+    EXPECT_GT(lateUpdates, 0);
+    EXPECT_GT(fixedUpdates, 0);
 
     // The steps of the preloader in their order; the probe and the config
     // answer side by side, both before the core set-up.

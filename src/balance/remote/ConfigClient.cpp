@@ -51,7 +51,6 @@ void ConfigClient::Update() {
     _pending = false;
     PrepareList().Invoke();
     _dataManager.Init();
-    _ready = true;
     _succeeded = _dataManager.Problems().empty();
     if (_settings->OnReady) {
         _settings->OnReady(_succeeded);
@@ -77,7 +76,6 @@ void ConfigClient::ResetForTests() {
     _settings.reset();
     _startFrame = 0;
     _pending = false;
-    _ready = false;
     _succeeded = false;
     _dataManager = ConfigDataManager();
     _localizationHook = nullptr;

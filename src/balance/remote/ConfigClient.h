@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "balance/remote/ConfigDataManager.h"
 #include "balance/remote/RemoteConfigAppConfig.h"
@@ -29,14 +28,11 @@ public:
 
     // Reads the documents now and reports on a later frame.
     static void Start(RemoteConfigAppConfig settings);
-    static bool IsStarted() { return _settings.has_value(); }
-    static bool IsReady() { return _ready; }
     static bool Succeeded() { return _succeeded; }
     // The per-frame poll; the client hooks it into the frame loop itself.
     static void Update();
 
     static ConfigDataManager& DataManager() { return _dataManager; }
-    static const std::vector<std::string>& Errors() { return _dataManager.Problems(); }
     // Writes every collected problem to the error log, one line each.
     static void PrintErrors();
 
@@ -55,7 +51,6 @@ private:
     static inline std::optional<RemoteConfigAppConfig> _settings;
     static inline std::int64_t _startFrame = 0;
     static inline bool _pending = false;
-    static inline bool _ready = false;
     static inline bool _succeeded = false;
     static inline bool _frameHandlerAdded = false;
     static inline ConfigDataManager _dataManager;

@@ -17,7 +17,6 @@ public:
     void SetDocuments(ConfigDocuments documents, std::vector<std::string> problems);
     // Parses and checks the documents; later calls do nothing.
     void Init();
-    bool IsInitialized() const { return _data != nullptr; }
 
     template <class T>
     RecordList<T> GetList() const {
@@ -28,7 +27,6 @@ public:
     const T* GetSingle() const {
         return _data ? _data->Single<T>() : nullptr;
     }
-    const Models::ConfigRecord* Find(const std::string& id) const { return _data ? _data->Find(id) : nullptr; }
     const ConfigDataSet* Data() const { return _data.get(); }
 
     const std::vector<std::string>& Problems() const { return _problems; }

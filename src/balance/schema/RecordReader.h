@@ -71,8 +71,6 @@ public:
     // Reports the keys that no field has read (misspelled keys).
     void ReportUnknownKeys(std::string_view kindName);
 
-    const ConfigLocation& Location() const { return _location; }
-
 private:
     template <class T>
     static bool Accepts(const Models::ConfigRecord& record) {

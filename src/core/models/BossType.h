@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,16 +18,8 @@ inline constexpr std::array<EnumName<BossType>, 2> BossTypeNames{{
     {BossType::Inspector, "Inspector"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(BossType value) { return Detail::NameOf(BossTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, BossType& value) {
-    return Detail::ParseName(BossTypeNames, name, value);
-}
-
-constexpr bool IsDefined(BossType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(BossType) { return "BossType"; }
 constexpr const auto& EnumValues(BossType) { return BossTypeNames; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -30,16 +31,8 @@ inline constexpr std::array<EnumName<ChefInteractiveType>, 8> ChefInteractiveTyp
     {ChefInteractiveType::MaxValue, "MaxValue"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(ChefInteractiveType value) { return Detail::NameOf(ChefInteractiveTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, ChefInteractiveType& value) {
-    return Detail::ParseName(ChefInteractiveTypeNames, name, value);
-}
-
-constexpr bool IsDefined(ChefInteractiveType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(ChefInteractiveType) { return "ChefInteractiveType"; }
 constexpr const auto& EnumValues(ChefInteractiveType) { return ChefInteractiveTypeNames; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -21,16 +22,8 @@ inline constexpr std::array<EnumName<DishType>, 4> DishTypeNames{{
     {DishType::Pasta, "Pasta"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(DishType value) { return Detail::NameOf(DishTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, DishType& value) {
-    return Detail::ParseName(DishTypeNames, name, value);
-}
-
-constexpr bool IsDefined(DishType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(DishType) { return "DishType"; }
 constexpr const auto& EnumValues(DishType) { return DishTypeNames; }
 

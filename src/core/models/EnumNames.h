@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace Models {
 
@@ -38,4 +40,31 @@ constexpr bool ParseName(const std::array<EnumName<E>, N>& table, std::string_vi
 }
 
 }  // namespace Detail
+
+// An enumeration of this namespace that declares its name table as
+// EnumValues(E) and its own name as EnumTypeName(E), both found by
+// argument-dependent lookup.
+template <class E>
+concept NamedEnumeration = std::is_enum_v<E> && requires(E value) {
+    EnumValues(value);
+    { EnumTypeName(value) } -> std::convertible_to<std::string_view>;
+};
+
+// Empty for a number that names no value.
+template <NamedEnumeration E>
+constexpr std::string_view ToString(E value) {
+    return Detail::NameOf(EnumValues(value), value);
+}
+
+// Leaves `value` unchanged when `name` names no value (names are case-sensitive).
+template <NamedEnumeration E>
+constexpr bool TryParse(std::string_view name, E& value) {
+    return Detail::ParseName(EnumValues(value), name, value);
+}
+
+template <NamedEnumeration E>
+constexpr bool IsDefined(E value) {
+    return !ToString(value).empty();
+}
+
 }  // namespace Models

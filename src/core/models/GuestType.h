@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -21,16 +22,8 @@ inline constexpr std::array<EnumName<GuestType>, 4> GuestTypeNames{{
     {GuestType::HippieGirl, "HippieGirl"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(GuestType value) { return Detail::NameOf(GuestTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, GuestType& value) {
-    return Detail::ParseName(GuestTypeNames, name, value);
-}
-
-constexpr bool IsDefined(GuestType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(GuestType) { return "GuestType"; }
 constexpr const auto& EnumValues(GuestType) { return GuestTypeNames; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -24,16 +25,8 @@ inline constexpr std::array<EnumName<Rarity>, 5> RarityNames{{
     {Rarity::Legendary, "Legendary"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(Rarity value) { return Detail::NameOf(RarityNames, value); }
-
-constexpr bool TryParse(std::string_view name, Rarity& value) {
-    return Detail::ParseName(RarityNames, name, value);
-}
-
-constexpr bool IsDefined(Rarity value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(Rarity) { return "Rarity"; }
 constexpr const auto& EnumValues(Rarity) { return RarityNames; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -34,16 +35,8 @@ inline constexpr std::array<EnumName<ResourceType>, 10> ResourceTypeNames{{
     {ResourceType::Key4, "Key4"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(ResourceType value) { return Detail::NameOf(ResourceTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, ResourceType& value) {
-    return Detail::ParseName(ResourceTypeNames, name, value);
-}
-
-constexpr bool IsDefined(ResourceType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(ResourceType) { return "ResourceType"; }
 constexpr const auto& EnumValues(ResourceType) { return ResourceTypeNames; }
 

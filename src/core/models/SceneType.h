@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -19,16 +20,8 @@ inline constexpr std::array<EnumName<SceneType>, 3> SceneTypeNames{{
     {SceneType::Main, "Main"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(SceneType value) { return Detail::NameOf(SceneTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, SceneType& value) {
-    return Detail::ParseName(SceneTypeNames, name, value);
-}
-
-constexpr bool IsDefined(SceneType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(SceneType) { return "SceneType"; }
 constexpr const auto& EnumValues(SceneType) { return SceneTypeNames; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -25,16 +26,8 @@ inline constexpr std::array<EnumName<StageType>, 6> StageTypeNames{{
     {StageType::SuperHard, "SuperHard"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(StageType value) { return Detail::NameOf(StageTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, StageType& value) {
-    return Detail::ParseName(StageTypeNames, name, value);
-}
-
-constexpr bool IsDefined(StageType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(StageType) { return "StageType"; }
 constexpr const auto& EnumValues(StageType) { return StageTypeNames; }
 

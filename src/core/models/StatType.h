@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -25,16 +26,8 @@ inline constexpr std::array<EnumName<StatType>, 6> StatTypeNames{{
     {StatType::HealthRegen, "HealthRegen"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(StatType value) { return Detail::NameOf(StatTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, StatType& value) {
-    return Detail::ParseName(StatTypeNames, name, value);
-}
-
-constexpr bool IsDefined(StatType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(StatType) { return "StatType"; }
 constexpr const auto& EnumValues(StatType) { return StatTypeNames; }
 

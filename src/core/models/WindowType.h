@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -19,16 +20,8 @@ inline constexpr std::array<EnumName<WindowType>, 3> WindowTypeNames{{
     {WindowType::Cheats, "Cheats"},
 }};
 
-// Empty for a number that names no value.
-constexpr std::string_view ToString(WindowType value) { return Detail::NameOf(WindowTypeNames, value); }
-
-constexpr bool TryParse(std::string_view name, WindowType& value) {
-    return Detail::ParseName(WindowTypeNames, name, value);
-}
-
-constexpr bool IsDefined(WindowType value) { return !ToString(value).empty(); }
-
-// Overloads picked by the value's type, for code that handles any enumeration.
+// The name table and the type's name; ToString, TryParse and IsDefined
+// (core/models/EnumNames.h) work from them.
 constexpr std::string_view EnumTypeName(WindowType) { return "WindowType"; }
 constexpr const auto& EnumValues(WindowType) { return WindowTypeNames; }
 

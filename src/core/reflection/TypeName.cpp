@@ -1,30 +1,17 @@
 #include "core/reflection/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeindex>
 #include <unordered_map>
+
+#include "tools/log/TypeName.h"
 
 namespace Game {
 
-namespace {
-
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                          &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-}
-
-}  // namespace
-
 const std::string& FullTypeName(std::type_index type) {
+    // Demangling allocates; error paths and lookups ask for the same few types.
     static std::unordered_map<std::type_index, std::string> cache;
     auto it = cache.find(type);
     if (it == cache.end()) {
-        it = cache.emplace(type, Demangle(type.name())).first;
+        it = cache.emplace(type, Velto::Tools::Log::TypeName::Demangle(type.name())).first;
     }
     return it->second;
 }

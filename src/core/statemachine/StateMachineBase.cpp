@@ -35,7 +35,8 @@ void StateMachineBase::Update() {
         return;
     }
     _currentState->Update();
-    if (_currentState->CanExitState()) {
+    // The state's own Update may have aborted the machine.
+    if (_currentState != nullptr && _currentState->CanExitState()) {
         ChangeState(_currentState->NextStateId());
     }
 }

@@ -118,8 +118,13 @@ bool Configure(Transfer& t, const HttpOptions& options, std::string& error) {
         return false;
     }
     curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+#if LIBCURL_VERSION_NUM >= 0x075500  // 7.85 names protocols by string and deprecates the bit masks
     curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
     curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace Engine {
 
 // Linear RGBA, each channel 0..1.
@@ -18,6 +21,9 @@ struct Color {
     static constexpr Color Red() { return {1, 0, 0, 1}; }
 
     constexpr bool operator==(const Color&) const = default;
+
+    // "#RGB", "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+    static std::optional<Color> FromHex(std::string_view text);
 
     static constexpr Color Lerp(const Color& x, const Color& y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};

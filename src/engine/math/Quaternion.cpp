@@ -40,25 +40,6 @@ Quaternion FromBasis(const Vector3& x, const Vector3& y, const Vector3& z) {
     return q.Normalized();
 }
 
-Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
-    Quaternion b = bIn;
-    float cosTheta = Quaternion::Dot(a, b);
-    if (cosTheta < 0.0f) {  // take the short way round
-        b = {-b.x, -b.y, -b.z, -b.w};
-        cosTheta = -cosTheta;
-    }
-    float wa = 1.0f - t;
-    float wb = t;
-    if (cosTheta < 0.9995f) {
-        const float theta = std::acos(cosTheta);
-        const float sinTheta = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / sinTheta;
-        wb = std::sin(t * theta) / sinTheta;
-    }
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
-        .Normalized();
-}
-
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -92,6 +73,25 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     x = x.Normalized();
     const Vector3 y = Vector3::Cross(z, x);
     return FromBasis(x, y, z);
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
+    Quaternion b = bIn;
+    float cosTheta = Dot(a, b);
+    if (cosTheta < 0.0f) {  // take the short way round
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosTheta = -cosTheta;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (cosTheta < 0.9995f) {
+        const float theta = std::acos(cosTheta);
+        const float sinTheta = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / sinTheta;
+        wb = std::sin(t * theta) / sinTheta;
+    }
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
+        .Normalized();
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {

@@ -21,6 +21,8 @@ struct Quaternion {
     // Rotation whose forward (+z) points along `forward` and whose up is as close to `up` as possible.
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up());
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Shortest-way slerp without clamping t, so overshooting curves carry on past `b`.
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     static float Angle(const Quaternion& a, const Quaternion& b);
     static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace Engine {
 
 class Component;
 class SceneObject;
 
-// Lifecycle bookkeeping behind SceneObject and Component: which components
-// receive updates (active and enabled ones, in creation order), the lifecycle
-// calls when objects become live, active or inactive, and deferred
-// destruction. Used by the scene classes and the frame loop only.
+// Lifecycle bookkeeping behind SceneObject and Component: the lifecycle calls
+// when objects become live, active or inactive, and deferred destruction. The
+// update list itself is ComponentLists. Used by the scene classes and the
+// frame loop only.
 class ComponentRuntime {
 public:
     // A tree is live when its root sits in a loaded scene; templates never are.
@@ -41,6 +42,15 @@ public:
     static std::uint64_t NextCreationIndex();
     // Forgets pending work (tests); live components must be gone already.
     static void Reset();
+
+private:
+    // Flags a tree as requested for destruction (no more updates).
+    static void MarkRequested(SceneObject& object);
+    // Handles to the tree read empty from here on.
+    static void MarkDead(SceneObject& object);
+    // Takes the object from its parent or scene, or the component from its object.
+    static std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    static std::unique_ptr<Component> Detach(Component& component);
 };
 
 }  // namespace Engine

@@ -106,7 +106,6 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class ComponentRuntime;
-    friend class ComponentLists;
 
     explicit SceneObject(std::string name);
     void PropagateActiveChange(bool wasActive);

@@ -14,26 +14,6 @@ float LerpFloat(const float& a, const float& b, float t) { return a + (b - a) * 
 Vector3 LerpVector(const Vector3& a, const Vector3& b, float t) { return Vector3::Lerp(a, b, t); }
 Color LerpColor(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
-// Unclamped, so overshooting curves carry on past the target rotation.
-Quaternion SlerpShortest(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion to = b;
-    float cosTheta = Quaternion::Dot(a, b);
-    if (cosTheta < 0.0f) {
-        to = {-b.x, -b.y, -b.z, -b.w};
-        cosTheta = -cosTheta;
-    }
-    float wa = 1.0f - t;
-    float wb = t;
-    if (cosTheta < 0.9995f) {
-        const float theta = std::acos(cosTheta);
-        const float sinTheta = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / sinTheta;
-        wb = std::sin(t * theta) / sinTheta;
-    }
-    return Quaternion(a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb)
-        .Normalized();
-}
-
 template <class T>
 Tween Make(std::function<T()> getter, std::function<void(const T&)> setter, T (*interpolate)(const T&, const T&, float),
            const T& to, float duration, const void* targetId, const Object* life) {
@@ -91,13 +71,13 @@ Tween Tween::MoveLocal(Transform& transform, const Vector3& to, float duration) 
 Tween Tween::Rotate(Transform& transform, const Quaternion& to, float duration) {
     Transform* t = &transform;
     return Make<Quaternion>([t] { return t->Rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); },
-                            &SlerpShortest, to, duration, t, &t->GetSceneObject());
+                            &Quaternion::SlerpUnclamped, to, duration, t, &t->GetSceneObject());
 }
 
 Tween Tween::RotateLocal(Transform& transform, const Quaternion& to, float duration) {
     Transform* t = &transform;
     return Make<Quaternion>([t] { return t->LocalRotation(); },
-                            [t](const Quaternion& q) { t->SetLocalRotation(q); }, &SlerpShortest, to, duration, t,
+                            [t](const Quaternion& q) { t->SetLocalRotation(q); }, &Quaternion::SlerpUnclamped, to, duration, t,
                             &t->GetSceneObject());
 }
 
@@ -135,7 +115,7 @@ Tween Tween::VectorTo(std::function<Vector3()> getter, std::function<void(const 
 
 Tween Tween::RotationTo(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
                         const Quaternion& to, float duration) {
-    return Make<Quaternion>(std::move(getter), std::move(setter), &SlerpShortest, to, duration, nullptr, nullptr);
+    return Make<Quaternion>(std::move(getter), std::move(setter), &Quaternion::SlerpUnclamped, to, duration, nullptr, nullptr);
 }
 
 }  // namespace Engine

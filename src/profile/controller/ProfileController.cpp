@@ -175,7 +175,14 @@ std::shared_ptr<Velto::Profile::ProfileData> ProfileController::ReadFromFile() {
 
 std::shared_ptr<Velto::Profile::ProfileData> ProfileController::TryReadFile(const std::string& path) {
     std::string readError;
-    std::optional<std::string> text = Engine::DurableFile::Read(path, MaxProfileFileBytes, &readError);
+    std::error_code kindError;
+    std::optional<std::string> text;
+    // Anything but a regular file (a pipe would block the read forever) is refused unopened.
+    if (std::filesystem::is_regular_file(path, kindError)) {
+        text = Engine::DurableFile::Read(path, MaxProfileFileBytes, &readError);
+    } else {
+        readError = fmt::format("{0} is not a regular file", path);
+    }
     if (!text) {
         Log::Error(this, fmt::format("Profile read error: {0}", readError));
         return nullptr;
@@ -190,7 +197,8 @@ std::shared_ptr<Velto::Profile::ProfileData> ProfileController::TryReadFile(cons
             Log::Error(this, "Profile json is invalid");
             return nullptr;
         }
-        return std::make_shared<Velto::Profile::ProfileData>(Velto::Profile::ProfileData::FromJson(std::move(json)));
+        return std::make_shared<Velto::Profile::ProfileData>(
+            Velto::Profile::ProfileData::FromJson(std::move(json), *text));
     } catch (const std::exception& error) {
         Log::Error(this, fmt::format("Deserializing profile error: {0}", error.what()));
         return nullptr;

@@ -55,7 +55,9 @@ std::string ProfileData::ToJsonText(const JsonSerializer& serializer) const {
         first = false;
         text += Json(name).dump();
         text += ':';
-        if (section.IsRaw()) {
+        if (section.IsRaw() && !section.SourceText().empty()) {
+            text += section.SourceText();
+        } else if (section.IsRaw()) {
             if (JsonDocumentParser::ContainsNonFinite(section.Raw())) {
                 throw JsonError(fmt::format("section {0} holds a non-finite number", name));
             }
@@ -90,7 +92,7 @@ std::string ProfileData::ToJsonText(const JsonSerializer& serializer) const {
     return text;
 }
 
-ProfileData ProfileData::FromJson(Json&& json) {
+ProfileData ProfileData::FromJson(Json&& json, std::string_view sourceText) {
     if (!json.is_object()) throw JsonError(fmt::format("expected an object but got {0}", json.type_name()));
     ProfileData data;
     for (auto& [key, value] : json.get_ref<Json::object_t&>()) {
@@ -98,6 +100,13 @@ ProfileData ProfileData::FromJson(Json&& json) {
             ReadField(data, key, value);
         } catch (const JsonError& error) {
             throw JsonError(fmt::format("{0}: {1}", key, error.what()));
+        }
+    }
+    if (!sourceText.empty() && !data.Profile.empty()) {
+        auto texts = JsonDocumentParser::MemberTexts(sourceText, "Profile");
+        for (auto& [name, section] : data.Profile) {
+            const auto text = texts.find(name);
+            if (text != texts.end()) section = ProfileSection(std::move(section.Raw()), std::move(text->second));
         }
     }
     return data;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/ordered_map.hpp>
 
@@ -32,7 +33,9 @@ public:
     // written: a non-finite number, text that isn't UTF-8.
     std::string ToJsonText(const JsonSerializer& serializer) const;
     // Sections stay raw. Throws JsonError when the document has the wrong shape.
-    static ProfileData FromJson(Json&& json);
+    // With the text `json` was parsed from, unclaimed sections are later written
+    // back byte for byte (white space between tokens aside).
+    static ProfileData FromJson(Json&& json, std::string_view sourceText = {});
 };
 
 }  // namespace Velto::Profile

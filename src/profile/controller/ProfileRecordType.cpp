@@ -13,13 +13,8 @@ std::unordered_map<std::type_index, const ProfileRecordType*>& Registry() {
 }  // namespace
 
 ProfileRecordType::ProfileRecordType(std::string name, std::type_index index, CreateFunction create,
-                                     IsInstanceFunction isInstance, WriteFunction write, PopulateFunction populate)
-    : _name(std::move(name)),
-      _index(index),
-      _create(create),
-      _isInstance(isInstance),
-      _write(write),
-      _populate(populate) {}
+                                     WriteFunction write, PopulateFunction populate)
+    : _name(std::move(name)), _index(index), _create(create), _write(write), _populate(populate) {}
 
 const ProfileRecordType* ProfileRecordType::Find(std::type_index type) {
     const auto& registry = Registry();

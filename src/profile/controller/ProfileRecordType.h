@@ -27,8 +27,6 @@ public:
     static const ProfileRecordType* FindFor(const IProfile& profile) { return Find(typeid(profile)); }
 
     const std::string& Name() const { return _name; }
-    std::type_index Index() const { return _index; }
-    bool IsInstance(const IProfile& profile) const { return _isInstance(profile); }
 
     // nullptr when the class has no default constructor or is abstract.
     std::shared_ptr<IProfile> CreateInstance() const { return _create(); }
@@ -41,12 +39,11 @@ public:
 
 private:
     using CreateFunction = std::shared_ptr<IProfile> (*)();
-    using IsInstanceFunction = bool (*)(const IProfile&);
     using WriteFunction = Json (*)(const IProfile&, const JsonSerializer&);
     using PopulateFunction = void (*)(const Json&, IProfile&, const JsonSerializer&);
 
-    ProfileRecordType(std::string name, std::type_index index, CreateFunction create, IsInstanceFunction isInstance,
-                      WriteFunction write, PopulateFunction populate);
+    ProfileRecordType(std::string name, std::type_index index, CreateFunction create, WriteFunction write,
+                      PopulateFunction populate);
     static void Register(const ProfileRecordType& type);
 
     // Const-preserving checked downcast.
@@ -56,7 +53,6 @@ private:
     std::string _name;
     std::type_index _index;
     CreateFunction _create;
-    IsInstanceFunction _isInstance;
     WriteFunction _write;
     PopulateFunction _populate;
 };
@@ -84,7 +80,6 @@ const ProfileRecordType& ProfileRecordType::Of() {
                     return nullptr;
                 }
             },
-            [](const IProfile& profile) { return dynamic_cast<const T*>(&profile) != nullptr; },
             [](const IProfile& profile, const JsonSerializer& serializer) {
                 return serializer.Serialize(Cast<T>(profile));
             },

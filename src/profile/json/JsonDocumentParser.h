@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "profile/json/Json.h"
 
@@ -14,6 +16,11 @@ public:
     static constexpr int MaxDepth = 64;
 
     static Json Parse(std::string_view text);
+    // For text that Parse accepted: the source text of each member of the object
+    // held under `key` in the top-level object, with the white space between
+    // tokens removed. A name met twice (or `key` met twice) is left out, so a
+    // text always spells the value the parser kept.
+    static std::unordered_map<std::string, std::string> MemberTexts(std::string_view text, std::string_view key);
     // True when any number in `json` is infinite or NaN; walks without recursion.
     static bool ContainsNonFinite(const Json& json);
 };

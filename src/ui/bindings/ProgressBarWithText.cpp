@@ -24,18 +24,8 @@ void ProgressBarWithText::SetText(IObs<int>& obs, std::string_view format) {
     }
 }
 
-void ProgressBarWithText::SetProgress(float value) {
-    if (Engine::Image* image = _image.Get()) {
-        image->SetFillAmount(value);
-    }
-}
-
-void ProgressBarWithText::SetProgress(float currentValue, float maxValue) {
-    SetProgress(currentValue / maxValue);
-}
-
 void ProgressBarWithText::DeclareFields(Velto::Tools::RequiredFieldList& fields) const {
-    fields.Add("_image", _image);
+    ProgressBar::DeclareFields(fields);
     fields.Add("_text", _text);
 }
 

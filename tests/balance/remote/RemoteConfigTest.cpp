@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "balance/BalanceFixtures.h"
 #include "balance/models/LocalizedText.h"
@@ -13,6 +14,7 @@
 #include "balance/remote/RemoteConfigInitializationRoutine.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 
 namespace {
 
@@ -113,15 +115,46 @@ TEST_F(RemoteConfigTest, FailureStillCompletesAndPrintsEveryProblem) {
 }
 
 TEST_F(RemoteConfigTest, StartSettingsComeFromTheAccountNotTheCode) {
-    ::setenv("BISTRO_REMOTE_CONFIG_GAME_ID", "game-id-from-env", 1);
-    ::unsetenv("BISTRO_REMOTE_CONFIG_PUBLIC_KEY");
-    const Game::RemoteConfigAppConfig settings = Game::RemoteConfigController::CreateAppConfig();
-    ::unsetenv("BISTRO_REMOTE_CONFIG_GAME_ID");
-
-    EXPECT_EQ(settings.GameId, "game-id-from-env");
-    EXPECT_EQ(settings.PublicKey, "");
-    EXPECT_EQ(settings.Environment, Game::RemoteConfigEnvironment::Development);
-    EXPECT_TRUE(settings.OfflineMode);
+    struct Case {
+        const char* environment;  // null: unset
+        const char* setting;      // null: no stored setting
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, ""},
+        {nullptr, "from-setting", "from-setting"},
+        {"from-environment", nullptr, "from-environment"},
+        {"from-environment", "from-setting", "from-environment"},
+    };
+    const std::pair<const char*, const char*> accounts[] = {
+        {"BISTRO_REMOTE_CONFIG_GAME_ID", "RemoteConfigGameId"},
+        {"BISTRO_REMOTE_CONFIG_PUBLIC_KEY", "RemoteConfigPublicKey"},
+    };
+    Engine::Settings::Reload();  // the settings of this test's data directory
+    for (const Case& c : cases) {
+        for (const auto& [environment, setting] : accounts) {
+            if (c.environment != nullptr) {
+                ::setenv(environment, c.environment, 1);
+            } else {
+                ::unsetenv(environment);
+            }
+            if (c.setting != nullptr) {
+                Engine::Settings::SetString(setting, c.setting);
+            } else {
+                Engine::Settings::DeleteKey(setting);
+            }
+        }
+        const Game::RemoteConfigAppConfig settings = Game::RemoteConfigController::CreateAppConfig();
+        const std::string where = std::string(c.environment ? c.environment : "-") + " / " + (c.setting ? c.setting : "-");
+        EXPECT_EQ(settings.GameId, c.expected) << where;
+        EXPECT_EQ(settings.PublicKey, c.expected) << where;
+        EXPECT_EQ(settings.Environment, Game::RemoteConfigEnvironment::Development);
+        EXPECT_TRUE(settings.OfflineMode);
+    }
+    for (const auto& [environment, setting] : accounts) {
+        ::unsetenv(environment);
+        Engine::Settings::DeleteKey(setting);
+    }
 }
 
 TEST_F(RemoteConfigTest, LocalizedTextGoesThroughTheHook) {

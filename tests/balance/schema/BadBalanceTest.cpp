@@ -12,6 +12,8 @@ struct BadCase {
     const char* overlay;
     // Each fragment must appear in the single report line.
     std::vector<std::string> fragments;
+    // Documents of the minimal balance taken away.
+    std::vector<std::string> removed = {};
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.overlay; }
@@ -20,7 +22,7 @@ class BadBalanceTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadBalanceTest, ReportsOneLineNamingFileRecordAndKey) {
     const BadCase& c = GetParam();
-    const std::string dir = BalanceTests::ConfigDirWith(c.overlay);
+    const std::string dir = BalanceTests::ConfigDirWith(c.overlay, c.removed);
 
     const Game::BalanceLoadReport report = Game::BalanceLoader::LoadDirectory(dir);
 
@@ -54,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown_document", {"Recipes.json: unknown document"}},
         BadCase{"single_instance_empty", {"GameConfig.json: expected exactly one GameConfig record, found 0"}},
         BadCase{"single_instance_twice", {"GameConfig.json: expected exactly one GameConfig record, found 2"}},
+        BadCase{"single_instance_absent",
+                {"StageBossConfig.json: missing, expected a document with exactly one StageBossConfig record"},
+                {"StageBossConfig.json"}},
         BadCase{"bad_colour", {"ChefHealthStepsView.json: record [0] \"step_full\", key \"barColor\"",
                                "expected a colour", "\"#00FF0\""}},
         BadCase{"two_views_one_kind", {"DishView.json: record [1] \"dish_view_burger_2\", key \"dishType\"",

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,11 +28,15 @@ public:
         EnteredWith = stateData;
         Record("enter");
     }
-    void Update() override { Record("update"); }
+    void Update() override {
+        Record("update");
+        if (DuringUpdate) DuringUpdate();
+    }
     void Exit() override { Record("exit"); }
     void Abort() override { Record("abort"); }
 
     bool CanExit = false;
+    std::function<void()> DuringUpdate;
     void* EnteredWith = nullptr;
 
 private:
@@ -127,6 +132,15 @@ TEST_F(StateMachineBaseTest, AbortLeavesWithoutExitAndStopsTheMachine) {
 
     _machine.ChangeState(1);
     EXPECT_EQ(_factory.Calls.back(), "1.enter");
+}
+
+TEST_F(StateMachineBaseTest, AStateThatAbortsItsMachineDuringUpdateEndsTheStep) {
+    _factory.Made[0]->CanExit = true;
+    _factory.Made[0]->DuringUpdate = [this] { _machine.AbortCurrentState(); };
+    _machine.ChangeState(0);
+    _machine.Update();
+    EXPECT_THAT(_factory.Calls, ElementsAre("0.enter", "0.update", "0.abort"));
+    EXPECT_EQ(_machine.CurrentState(), nullptr);
 }
 
 TEST(StateMachineBase, RefusesTwoStatesWithTheSameId) {

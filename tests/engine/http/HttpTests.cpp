@@ -1,83 +1,17 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/http/Http.h"
 #include "engine/loop/FrameLoop.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 using namespace Engine;
-
-// A TCP listener on 127.0.0.1 (ephemeral port) that accepts connections and
-// either never answers or sends a fixed reply once it has read the request.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::string reply = {}) : _reply(std::move(reply)) {
-        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (_listener < 0 || ::bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(_listener, 8) != 0 || ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            throw std::runtime_error("cannot open a loopback listener");
-        }
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-    ~LoopbackServer() {
-        _stopping = true;
-        ::shutdown(_listener, SHUT_RDWR);
-        ::close(_listener);
-        _thread.join();
-        for (int fd : _clients) ::close(fd);
-    }
-
-    std::string Url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
-
-private:
-    void Serve() {
-        while (!_stopping) {
-            const int client = ::accept(_listener, nullptr, nullptr);
-            if (client < 0) return;
-            _clients.push_back(client);  // kept open so a silent server stays silent
-            if (_reply.empty()) continue;
-            std::string request;
-            char buffer[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-                if (n <= 0) break;
-                request.append(buffer, static_cast<std::size_t>(n));
-            }
-            ::send(client, _reply.data(), _reply.size(), MSG_NOSIGNAL);
-            ::shutdown(client, SHUT_WR);
-        }
-    }
-
-    std::string _reply;
-    int _listener = -1;
-    int _port = 0;
-    std::atomic<bool> _stopping{false};
-    std::vector<int> _clients;
-    std::thread _thread;
-};
-
-std::string Reply(const std::string& status, const std::string& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
+using TestSupport::LoopbackServer;
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -120,13 +54,13 @@ TEST_F(HttpTest, AnswersComeBackWithStatusBodyAndErrors) {
         const char* errorPart;  // empty: success
     };
     const Case cases[] = {
-        {"success", Reply("200 OK", "{\"geoplugin_countryCode\":\"DE\"}"), 0, 200, "{\"geoplugin_countryCode\":\"DE\"}", ""},
-        {"server error", Reply("503 Service Unavailable", "busy"), 0, 503, "busy", "503"},
-        {"body too large", Reply("200 OK", std::string(5000, 'x')), 100, 200, "", "exceeds 100 bytes"},
+        {"success", LoopbackServer::Reply(200, "{\"geoplugin_countryCode\":\"DE\"}"), 0, 200, "{\"geoplugin_countryCode\":\"DE\"}", ""},
+        {"server error", LoopbackServer::Reply(503, "busy"), 0, 503, "busy", "503"},
+        {"body too large", LoopbackServer::Reply(200, std::string(5000, 'x')), 100, 200, "", "exceeds 100 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackServer server(c.reply);
+        LoopbackServer server({c.reply});
         const Task<HttpResponse> task = Http::Get(server.Url("/json.gp"), 5.0, c.maxBody);
         RunUntilDone(task);
         ASSERT_TRUE(task.IsCompletedSuccessfully());

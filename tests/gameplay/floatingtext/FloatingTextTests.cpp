@@ -18,30 +18,18 @@
 #include "gameplay/camera/ICameraSystem.h"
 #include "gameplay/floatingtext/FloatingTextSystem.h"
 #include "gameplay/floatingtext/FloatingTextView.h"
+#include "gameplay/TemplateAssets.h"
 #include "tools/support/LogCapture.h"
 
 namespace {
+
+using GameplayTests::TemplateAssets;
 
 using Engine::Color;
 using Engine::Vector3;
 using Game::Systems::FloatingNumbers::FloatingTextParams;
 using Game::Systems::FloatingNumbers::FloatingTextSystem;
 using Game::Systems::FloatingNumbers::FloatingTextView;
-
-class TemplateAssets final : public Game::Assets::IAssetsProvider {
-public:
-    std::map<std::string, Engine::Object*> assets;
-    Engine::Task<void> LoadAssets(const std::vector<std::string>&) override {
-        return Engine::Task<void>::CompletedTask();
-    }
-    void ReleaseAssets(const std::vector<std::string>&) override {}
-
-protected:
-    Engine::Object* FindAsset(const std::string& id, const AssetType& type) override {
-        const auto it = assets.find(id);
-        return it != assets.end() && type.accepts(*it->second) ? it->second : nullptr;
-    }
-};
 
 class FixedCamera final : public Game::Systems::Cameras::ICameraSystem {
 public:

@@ -13,30 +13,17 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "gameplay/navigation/EngineNavigationAgent.h"
 #include "gameplay/navigation/EngineNavigationSystem.h"
+#include "gameplay/TemplateAssets.h"
 #include "tools/support/LogCapture.h"
 
 namespace {
+
+using GameplayTests::TemplateAssets;
 
 using Engine::Vector3;
 using Game::Systems::Navigation::EngineNavigationAgent;
 using Game::Systems::Navigation::EngineNavigationSystem;
 using Game::Systems::Navigation::INavigationAgentInfo;
-
-// Templates by address, as if loaded already.
-class TemplateAssets final : public Game::Assets::IAssetsProvider {
-public:
-    std::map<std::string, Engine::Object*> assets;
-    Engine::Task<void> LoadAssets(const std::vector<std::string>&) override {
-        return Engine::Task<void>::CompletedTask();
-    }
-    void ReleaseAssets(const std::vector<std::string>&) override {}
-
-protected:
-    Engine::Object* FindAsset(const std::string& id, const AssetType& type) override {
-        const auto it = assets.find(id);
-        return it != assets.end() && type.accepts(*it->second) ? it->second : nullptr;
-    }
-};
 
 class NavigationTest : public ::testing::Test {
 protected:

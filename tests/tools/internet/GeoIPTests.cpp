@@ -8,12 +8,12 @@
 #include "engine/platform/Settings.h"
 #include "tools/internet/GeoIP.h"
 #include "tools/internet/InternetFixture.h"
-#include "tools/internet/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "tools/support/LogCapture.h"
 
 namespace {
 
-using InternetTests::LoopbackServer;
+using TestSupport::LoopbackServer;
 using Velto::Tools::Internet::GeoIP;
 
 class GeoIPTest : public InternetTests::InternetFixture {
@@ -63,7 +63,7 @@ TEST_F(GeoIPTest, AnswerUpdatesTheCodesItCarriesAndStoresThem) {
         TearDown();
         SetUp();
         ToolsTests::LogCapture log;
-        LoopbackServer server({{200, c.body}});
+        LoopbackServer server({LoopbackServer::Reply(200, c.body)});
         Start(server);
         // Known codes are there at once.
         EXPECT_EQ(GeoIP::CountryCode(), "US");
@@ -85,9 +85,12 @@ TEST_F(GeoIPTest, ThreeFailedRequestsCompleteWithTheKnownCodes) {
     const std::string oversized = R"({"geoplugin_countryCode": "DE", "pad": ")" + std::string(70 * 1024, 'x') + "\"}";
     struct Case {
         const char* name;
-        LoopbackServer::Reply reply;
+        std::string reply;
     };
-    const Case cases[] = {{"server error", {500, "{}"}}, {"body over 64 KiB", {200, oversized}}};
+    // A body of unknown length is stopped by the transfer itself, not by an announced size.
+    const Case cases[] = {{"server error", LoopbackServer::Reply(500, "{}")},
+                          {"body over 64 KiB", LoopbackServer::Reply(200, oversized)},
+                          {"body over 64 KiB of unknown length", LoopbackServer::ReplyWithoutLength(200, oversized)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -114,7 +117,7 @@ TEST_F(GeoIPTest, AnswerThatIsNotAJsonObjectStopsWithoutRetryOrCompletion) {
         TearDown();
         SetUp();
         ToolsTests::LogCapture log;
-        LoopbackServer server({{200, body}});
+        LoopbackServer server({LoopbackServer::Reply(200, body)});
         Start(server);
         RunUntil([&] { return !log.Lines().empty(); }, 10.0);
         RunUntil(nullptr, 8.0);

@@ -7,12 +7,12 @@
 
 #include "tools/internet/InternetConnectionChecker.h"
 #include "tools/internet/InternetFixture.h"
-#include "tools/internet/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "tools/support/LogCapture.h"
 
 namespace {
 
-using InternetTests::LoopbackServer;
+using TestSupport::LoopbackServer;
 using Velto::Tools::Internet::InternetConnectionChecker;
 using Status = InternetConnectionChecker::Status;
 
@@ -49,7 +49,7 @@ TEST_F(InternetConnectionCheckerTest, ReportsTheAnswerOnceInALaterFrame) {
         std::unique_ptr<LoopbackServer> server;
         std::string url = "http://127.0.0.1:1/";
         if (c.status != 0) {
-            server = std::make_unique<LoopbackServer>(std::vector<LoopbackServer::Reply>{{c.status, "<html/>"}});
+            server = std::make_unique<LoopbackServer>(std::vector<std::string>{LoopbackServer::Reply(c.status, "<html/>")});
             url = server->Url();
         }
         ::setenv(InternetConnectionChecker::PingIpEnvironment, url.c_str(), 1);

@@ -91,3 +91,15 @@ TEST(Runner, EconomyCommandsChangeWhatTheSummaryReports) {
     EXPECT_GT(soft, 90000);
     EXPECT_GE(summary.at("level").get<int>(), 1);
 }
+
+TEST(Runner, BrokenContentStopsTheStartUpWithStatusThreeNamingTheFile) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    const std::string content = dir + "/content";
+    std::filesystem::copy(TestSupport::SourceDir() + "/content", content, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content + "/assets/templates/views/Dish.json");
+    const auto result = RunBistro({"--headless", "--seconds", "5", "--data-dir", dir + "/data", "--content", content,
+                                   "--summary", dir + "/s.json"});
+    EXPECT_EQ(result.exitCode, 3) << result.output;
+    EXPECT_NE(result.output.find("Dish.json"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data/profile/profile.json")) << "a stopped start-up saves nothing";
+}

@@ -26,6 +26,8 @@ protected:
     static void Reset() {
         SecondsPulse::Reset();
         Engine::FrameLoop::ResetForTests();
+        // Frees the frames of routines whose runner the reset destroyed.
+        Engine::RoutineScheduler::ResetForTests();
         RoutineRunner::ResetForTests();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataDirectory.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,24 +149,9 @@ inline void LoadBalance(const std::map<std::string, std::string>& documents) {
 }
 
 // A fresh data directory for one test, removed afterwards.
-class TempDataDirectory {
+class TempDataDirectory : public TestSupport::TempDataDirectory {
 public:
-    TempDataDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bistro-economy-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-        Engine::Platform::SetDataDirectory(_path);
-    }
-    ~TempDataDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDataDirectory(const TempDataDirectory&) = delete;
-    TempDataDirectory& operator=(const TempDataDirectory&) = delete;
-
-    std::string MainFile() const { return _path + "/profile/profile.json"; }
-
-private:
-    std::string _path;
+    TempDataDirectory() : TestSupport::TempDataDirectory("bistro-economy") {}
 };
 
 // The economy as the gameplay set-up makes it, over a profile in a temporary

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDataDirectory.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,27 +59,9 @@ private:
 };
 
 // A fresh data directory for one test, removed afterwards.
-class TempDataDirectory {
+class TempDataDirectory : public TestSupport::TempDataDirectory {
 public:
-    TempDataDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bistro-profile-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-        Engine::Platform::SetDataDirectory(_path);
-    }
-    ~TempDataDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDataDirectory(const TempDataDirectory&) = delete;
-    TempDataDirectory& operator=(const TempDataDirectory&) = delete;
-
-    const std::string& Path() const { return _path; }
-    std::string ProfileDirectory() const { return _path + "/profile"; }
-    std::string MainFile() const { return ProfileDirectory() + "/profile.json"; }
-    std::string BackupFile() const { return ProfileDirectory() + "/backup.json"; }
-
-private:
-    std::string _path;
+    TempDataDirectory() : TestSupport::TempDataDirectory("bistro-profile") {}
 };
 
 inline std::string ReadText(const std::string& path) {

@@ -32,6 +32,14 @@ Velto::Tools::CallbackList<void()>& ConfigClient::PrepareModelsAndDataRequested(
 void ConfigClient::Start(RemoteConfigAppConfig settings) {
     if (_settings) {
         Log::Warning<ConfigClient>("Already started");
+        // A second start still gets its ready report (on a later frame), with
+        // the outcome of the first; otherwise its caller would wait for ever.
+        _settings->OnReady = std::move(settings.OnReady);
+        if (!_pending) {
+            _repeatReady = true;
+            _startFrame = Engine::Time::FrameCount();
+            _pending = true;
+        }
         return;
     }
     _settings = std::move(settings);
@@ -49,9 +57,12 @@ void ConfigClient::Update() {
         return;
     }
     _pending = false;
-    PrepareList().Invoke();
-    _dataManager.Init();
-    _succeeded = _dataManager.Problems().empty();
+    if (!_repeatReady) {
+        PrepareList().Invoke();
+        _dataManager.Init();
+        _succeeded = _dataManager.Problems().empty();
+    }
+    _repeatReady = false;
     if (_settings->OnReady) {
         _settings->OnReady(_succeeded);
     }
@@ -76,6 +87,7 @@ void ConfigClient::ResetForTests() {
     _settings.reset();
     _startFrame = 0;
     _pending = false;
+    _repeatReady = false;
     _succeeded = false;
     _dataManager = ConfigDataManager();
     _localizationHook = nullptr;

@@ -51,6 +51,7 @@ private:
     static inline std::optional<RemoteConfigAppConfig> _settings;
     static inline std::int64_t _startFrame = 0;
     static inline bool _pending = false;
+    static inline bool _repeatReady = false;  // answering a second start
     static inline bool _succeeded = false;
     static inline bool _frameHandlerAdded = false;
     static inline ConfigDataManager _dataManager;

@@ -68,6 +68,23 @@ TEST_F(RemoteConfigTest, ReadyComesOnALaterFrameAfterTheRegistryIsFilled) {
     EXPECT_TRUE(log.Errors.empty()) << testing::PrintToString(log.Errors);
 }
 
+TEST_F(RemoteConfigTest, ASecondInitIsAnsweredTooWithoutReadingTheDataAgain) {
+    Game::ConfigClient::SetDocumentsDirectory(BalanceTests::ConfigDirWith(""));
+    int first = 0;
+    int second = 0;
+    Game::RemoteConfigController::Init([&] { ++first; });
+    RunFrame();
+    ASSERT_EQ(first, 1);
+
+    Game::RemoteConfigController::Init([&] { ++second; });
+    EXPECT_EQ(second, 0) << "the answer comes on a later frame";
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(Game::ConfigRegistry::Stage::StageData().size(), 2u);
+}
+
 TEST_F(RemoteConfigTest, StartDuringAFrameIsAnsweredInTheNextOne) {
     Game::ConfigClient::SetDocumentsDirectory(BalanceTests::ConfigDirWith(""));
     int completions = 0;

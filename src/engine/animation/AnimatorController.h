@@ -52,7 +52,7 @@ struct AnimatorTransition {
 
 // An animation controller asset: states with names and durations,
 // parameters, and transitions taken on triggers, bools, numbers or at an
-// exit time. Built from JSON (docs/decisions/motion.md gives the format).
+// exit time. Built from JSON; the format is in docs/decisions.md ("Engine motion").
 class AnimatorController : public Object {
 public:
     explicit AnimatorController(std::string name = "AnimatorController");

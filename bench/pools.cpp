@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/AllocationCounter.h"
+#include "support/TemplateAssets.h"
 
 #include "core/assets/IAssetsProvider.h"
 #include "core/services/ScopedServiceLocator.h"
@@ -70,21 +71,6 @@ void BM_PooledPoofSpawn(benchmark::State& state) {
     Engine::FrameLoop::ResetForTests();
 }
 
-class TemplateAssets final : public Game::Assets::IAssetsProvider {
-public:
-    std::map<std::string, Engine::Object*> assets;
-    Engine::Task<void> LoadAssets(const std::vector<std::string>&) override {
-        return Engine::Task<void>::CompletedTask();
-    }
-    void ReleaseAssets(const std::vector<std::string>&) override {}
-
-protected:
-    Engine::Object* FindAsset(const std::string& id, const AssetType& type) override {
-        const auto it = assets.find(id);
-        return it != assets.end() && type.accepts(*it->second) ? it->second : nullptr;
-    }
-};
-
 class FixedCamera final : public Game::Systems::Cameras::ICameraSystem {
 public:
     Engine::Camera* camera = nullptr;
@@ -99,7 +85,7 @@ void BM_ShowTextFromWarmPool(benchmark::State& state) {
     const auto proto = Template(R"({"name": "FloatingText", "components": [
         {"type": "FloatingTextView", "text": {"ref": "Label", "component": "Label"}}],
         "children": [{"name": "Label", "components": [{"type": "Label"}]}]})");
-    TemplateAssets assets;
+    TestSupport::TemplateAssets assets;
     assets.assets["Views.FloatingText"] = proto.get();
     Engine::SceneObject& cameraObject = Engine::SceneObject::Create("Main Camera");
     cameraObject.GetTransform().SetEulerAngles({50.0f, 0.0f, 0.0f});

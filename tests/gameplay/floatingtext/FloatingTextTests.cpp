@@ -18,12 +18,12 @@
 #include "gameplay/camera/ICameraSystem.h"
 #include "gameplay/floatingtext/FloatingTextSystem.h"
 #include "gameplay/floatingtext/FloatingTextView.h"
-#include "gameplay/TemplateAssets.h"
+#include "support/TemplateAssets.h"
 #include "tools/support/LogCapture.h"
 
 namespace {
 
-using GameplayTests::TemplateAssets;
+using TestSupport::TemplateAssets;
 
 using Engine::Color;
 using Engine::Vector3;

@@ -13,12 +13,12 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "gameplay/navigation/EngineNavigationAgent.h"
 #include "gameplay/navigation/EngineNavigationSystem.h"
-#include "gameplay/TemplateAssets.h"
+#include "support/TemplateAssets.h"
 #include "tools/support/LogCapture.h"
 
 namespace {
 
-using GameplayTests::TemplateAssets;
+using TestSupport::TemplateAssets;
 
 using Engine::Vector3;
 using Game::Systems::Navigation::EngineNavigationAgent;

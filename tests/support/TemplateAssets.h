@@ -6,7 +6,7 @@
 
 #include "core/assets/IAssetsProvider.h"
 
-namespace GameplayTests {
+namespace TestSupport {
 
 // Templates by address, as if loaded already; an address not listed, or of
 // another type, gives nothing.
@@ -25,4 +25,4 @@ protected:
     }
 };
 
-}  // namespace GameplayTests
+}  // namespace TestSupport

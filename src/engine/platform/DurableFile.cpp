@@ -58,9 +58,17 @@ bool DurableFile::Write(const std::string& path, std::string_view text, std::str
     const std::string directory = parent.string();
     const std::string temp = path + ".tmp";
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Not blocking and not following links: whatever sits at the temporary
+    // path (a pipe, a link) must fail the write, not hang it or redirect it.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
     if (fd < 0) {
         SetError(error, fmt::format("cannot create {0}: {1}", temp, ErrnoText()));
+        return false;
+    }
+    struct stat created {};
+    if (::fstat(fd, &created) != 0 || !S_ISREG(created.st_mode)) {
+        ::close(fd);
+        SetError(error, fmt::format("cannot create {0}: not a regular file", temp));
         return false;
     }
     bool ok = WriteAll(fd, text);
@@ -87,7 +95,9 @@ bool DurableFile::Write(const std::string& path, std::string_view text, std::str
 }
 
 std::optional<std::string> DurableFile::Read(const std::string& path, std::size_t maxBytes, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe put in place of the file is refused below instead
+    // of hanging the reader.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         SetError(error, fmt::format("cannot open {0}: {1}", path, ErrnoText()));
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/TempDirectory.h"
@@ -56,6 +58,26 @@ TEST(DurableFile, ReadHonoursSizeLimitAndReportsMissingFile) {
     EXPECT_FALSE(DurableFile::Read(dir.File("absent"), 100, &error).has_value());
     EXPECT_NE(error.find("absent"), std::string::npos) << error;
     EXPECT_FALSE(DurableFile::Read(dir.Path(), 100).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// Pipes where files belong must fail at once: a blocked open would hang the game.
+TEST(DurableFile, PipesInPlaceOfTheFileOrItsTemporaryFailInsteadOfBlocking) {
+    TempDirectory dir;
+    const std::string path = dir.File("data.json");
+    ASSERT_TRUE(DurableFile::Write(path, "keep me"));
+    ASSERT_EQ(::mkfifo((path + ".tmp").c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(DurableFile::Write(path, "lost", &error));
+    EXPECT_EQ(ReadText(path), "keep me");
+
+    const std::string pipe = dir.File("pipe.json");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(DurableFile::Read(pipe, 100, &error).has_value());
+    EXPECT_NE(error.find("not a readable file"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "profile/converters/JsonConverters.h"
 #include "profile/json/JsonSerializer.h"
 #include "profile/universal/UniversalProfileContainer.h"
+#include "profile/TestRecords.h"
 
 namespace {
 
@@ -42,29 +43,9 @@ using Velto::Profile::ProfileController;
 using Velto::Profile::ProfileManager;
 using Velto::Profile::UniversalProfileContainer;
 
-// The stage section's record comes with the stage system; until then a record
-// of the same shape stands in for it.
-struct StageProfile {
-    std::int32_t WaveIndex = 0;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("WaveIndex", self.WaveIndex);
-    }
-};
-
-struct StageSystemProfile : IProfile {
-    std::int32_t StageIndex = 0;
-    std::int32_t DefeatedGuestsCount = 0;
-    StageProfile Stage;
-    std::int32_t LastBossResult = 0;
-    template <class Self, class Visitor>
-    static void VisitFields(Self& self, Visitor& visit) {
-        visit("StageIndex", self.StageIndex);
-        visit("DefeatedGuestsCount", self.DefeatedGuestsCount);
-        visit("StageProfile", self.Stage);
-        visit("LastBossResult", self.LastBossResult);
-    }
-};
+// The stage section's record comes with the stage system; until then the
+// profile tests' record of the same shape stands in for it.
+using ProfileTests::StageSystemProfile;
 
 constexpr Models::StatType AllStats[] = {Models::StatType::Attack, Models::StatType::Speed,
                                          Models::StatType::CriticalAttackChance, Models::StatType::CriticalAttack,
@@ -105,7 +86,7 @@ void FillUpgrades(UpgradesProfile& profile) {
 void FillStage(StageSystemProfile& profile) {
     profile.StageIndex = 14;
     profile.DefeatedGuestsCount = 23;
-    profile.Stage.WaveIndex = 2;
+    profile.StageProfile.WaveIndex = 2;
 }
 
 constexpr char ResourcesName[] = "Resources";

@@ -17,19 +17,21 @@ int HexDigit(char c) {
 std::optional<Color> Color::FromHex(std::string_view text) {
     if (text.empty() || text.front() != '#') return std::nullopt;
     const std::string_view hex = text.substr(1);
-    if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    std::array<float, 4> channels{1.0f, 1.0f, 1.0f, 1.0f};
-    const std::size_t width = hex.size() == 3 ? 1 : 2;
-    for (std::size_t i = 0; i * width < hex.size(); ++i) {
+    const std::size_t length = hex.size();
+    if (length != 3 && length != 4 && length != 6 && length != 8) return std::nullopt;
+    // Short forms repeat each digit: "F0A" is "FF00AA".
+    const std::size_t width = length <= 4 ? 1 : 2;
+    std::array<int, 4> channels{255, 255, 255, 255};
+    for (std::size_t i = 0; i * width < length; ++i) {
         int value = 0;
         for (std::size_t j = 0; j < width; ++j) {
             const int digit = HexDigit(hex[i * width + j]);
             if (digit < 0) return std::nullopt;
             value = value * 16 + digit;
         }
-        channels[i] = static_cast<float>(value) / (width == 1 ? 15.0f : 255.0f);
+        channels[i] = width == 1 ? value * 17 : value;
     }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
+    return Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
 }
 
 }  // namespace Engine

@@ -22,7 +22,7 @@ struct Color {
 
     constexpr bool operator==(const Color&) const = default;
 
-    // "#RGB", "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+    // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
     static std::optional<Color> FromHex(std::string_view text);
 
     static constexpr Color Lerp(const Color& x, const Color& y, float t) {

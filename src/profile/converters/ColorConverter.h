@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/math/Color.h"
 #include "profile/json/JsonConverter.h"
@@ -18,8 +16,6 @@ public:
     Engine::Color Read(const Json& json, const JsonSerializer& serializer) const override;
 
     static std::string ToHexRgba(const Engine::Color& color);
-    // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
-    static std::optional<Engine::Color> TryParseHtml(std::string_view text);
 };
 
 // Records holding a Engine::Color get the same form from any serializer.

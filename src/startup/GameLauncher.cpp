@@ -12,6 +12,7 @@
 #include "engine/http/Http.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Settings.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/DataOrigin.h"
@@ -46,6 +47,7 @@ void GameLauncher::RegisterComponentTypes() {
     Engine::RegisterUiComponents();
     Engine::RegisterMotionComponents();
     Engine::RegisterCameraComponents();
+    Engine::RegisterRenderingComponents();
     Velto::Tools::RegisterHolderComponents();
     Velto::Tools::Pool::RegisterPoolComponents();
     Systems::Navigation::RegisterNavigationComponents();

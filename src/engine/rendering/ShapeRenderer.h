@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+enum class ShapeKind { Box, Sphere, Cylinder, Capsule, Quad, Disc };
+
+// How a scene object looks when it is a simple solid: a shape of `size`
+// (world units, before the transform's scale) centred on the object and
+// turned with it. Headless runs carry it unchanged; the window draws it.
+// Within one depth, a higher sortingOrder is drawn later (on top).
+class ShapeRenderer : public Component {
+public:
+    ShapeKind shape = ShapeKind::Box;
+    Vector3 size{1.0f, 1.0f, 1.0f};
+    Vector3 offset{};
+    Color color = Color::White();
+    int sortingOrder = 0;
+
+    // The world size after the scale of the object and its parents.
+    Vector3 WorldSize() const;
+};
+
+}  // namespace Engine

@@ -28,7 +28,7 @@ namespace {
 bool ApplyPlatformOptions(const RunnerOptions& options) {
     Engine::Debug::SetQuiet(options.quiet);
     if (!options.logFile.empty() && !Engine::Debug::OpenLogFile(options.logFile)) {
-        std::cerr << "bistro: cannot open the log file " << options.logFile << "\n";
+        std::cerr << "bistro: cannot open the log file: " << Engine::Debug::LogFileError() << "\n";
         return false;
     }
     if (options.seed) Engine::Random::Seed(*options.seed);
@@ -86,6 +86,8 @@ void AddGameCommands(HeadlessRunner& runner) {
 
 int Run(const RunnerOptions& options) {
     if (!ApplyPlatformOptions(options)) return 2;
+    // Without a data directory no progress could be kept; the cause is logged.
+    if (!Engine::Platform::DataDirectoryError().empty()) return 3;
     if (!CheckBalance(options)) return 3;
     UseOfflineNetworkDefaults();
     if (!options.headless) {

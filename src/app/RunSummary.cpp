@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/DurableFile.h"
+#include "engine/platform/OutputFile.h"
 
 namespace App {
 
@@ -17,7 +17,7 @@ nlohmann::ordered_json RunSummary::Build(double gameSeconds, long long frames, d
 }
 
 bool RunSummary::Write(const std::string& path, const nlohmann::ordered_json& summary, std::string& error) const {
-    return Engine::DurableFile::Write(path, summary.dump(2) + "\n", &error);
+    return Engine::OutputFile::Write(path, summary.dump(2) + "\n", &error);
 }
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "balance/remote/ConfigClient.h"
+#include "startup/GameLauncher.h"
 #include "tools/localization/LocalizationManager.h"
 #include "tools/time/TimeFormatter.h"
 
@@ -20,7 +21,11 @@ std::string LocalizationRequested(const std::string& key) {
 }  // namespace
 
 void LocalizationInitializer::Init() {
-    if (!LocalizationManager::IsInitialized()) LocalizationManager::Init(LocalizationManager::DefaultDirectory());
+    // The game's texts are content: without a table the start-up stops.
+    if (!LocalizationManager::IsInitialized() && !LocalizationManager::Init(LocalizationManager::DefaultDirectory()) &&
+        GameLauncher::IsLaunched()) {
+        GameLauncher::Fail("No localization table could be read: " + LocalizationManager::LastError());
+    }
     ConfigClient::SetLocalizationHook(&LocalizationRequested);
     // The units go through the client's look-up, and so through the hook.
     TimeFormatter::GetLocalizationForSeconds = [] { return ConfigClient::Localize("Time/S"); };

@@ -17,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "profile/controller/ProfileController.h"
 #include "startup/GameLauncher.h"
 #include "tools/internet/GeoIP.h"
 #include "tools/internet/InternetConnectionChecker.h"
@@ -71,6 +72,13 @@ void UseOfflineNetworkDefaults() {
     }
 }
 
+// The profile is saved when the run ends; a run whose progress did not
+// reach the disk must not look like a success.
+bool FinalSaveFailed() {
+    using Controller = Velto::Tools::Singleton<Velto::Profile::ProfileController>;
+    return Controller::HasInstance() && Controller::Instance().LastSaveFailed();
+}
+
 // Script commands and summary fields of the systems that exist.
 void AddGameCommands(HeadlessRunner& runner) {
     runner.Commands().Add("give", &Game::EconomyCommands::ValidateGiveArguments, [](const auto& arguments) {
@@ -103,7 +111,11 @@ int Run(const RunnerOptions& options) {
     Game::GameLauncher::Launch();
     runner.SetGameStartedProbe([] { return Game::GameLauncher::IsGameStarted(); });
     runner.SetStartupFailedProbe([] { return Game::GameLauncher::HasFailed(); });
-    const int status = runner.Run();
+    int status = runner.Run();
+    if (status == 0 && FinalSaveFailed()) {
+        std::cerr << "bistro: the progress of this run was not saved: the last save failed (see above)\n";
+        status = 1;
+    }
     Game::GameLauncher::Shutdown();
     if (Game::GameLauncher::HasFailed()) std::cerr << "bistro: the start-up stopped; the problems are listed above\n";
     return status;

@@ -132,3 +132,13 @@ TEST(Runner, DataDirectoryThatCannotBeMadeStopsWithStatusThreeAndTheCause) {
               std::string::npos)
         << result.output;
 }
+
+TEST(Runner, RunWhoseFinalSaveFailedExitsOneSayingSo) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    WriteFile(dir + "/data/profile", "a file where the profile directory belongs");
+    const auto result = RunBistro({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--summary", dir + "/s.json"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("Main profile write exception: "), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("bistro: the progress of this run was not saved"), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/s.json")) << "the summary still tells what happened";
+}

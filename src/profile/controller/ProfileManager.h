@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -9,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "profile/controller/IProfile.h"
+#include "tools/utils/SourceLocation.h"
 #include "profile/controller/ProfileRecordType.h"
 #include "profile/json/Json.h"
 #include "tools/log/Log.h"
@@ -56,7 +56,7 @@ public:
 protected:
     // `caller` names the derived class in the error of a prohibited construction.
     explicit ProfileManager(std::string profileName,
-                            std::source_location caller = std::source_location::current());
+                            Velto::Tools::SourceLocation caller = Velto::Tools::SourceLocation::current());
 
     virtual void OnProfileSet() = 0;
     // The raw section before it is converted: the place for field migrations.
@@ -98,7 +98,7 @@ public:
     }
 
 protected:
-    explicit ProfileManager(std::string profileName, std::source_location caller = std::source_location::current())
+    explicit ProfileManager(std::string profileName, Velto::Tools::SourceLocation caller = Velto::Tools::SourceLocation::current())
         : ProfileManager<>(std::move(profileName), caller) {}
 
     virtual std::shared_ptr<TProfile> CreateDefaultProfile() = 0;

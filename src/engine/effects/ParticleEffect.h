@@ -35,6 +35,8 @@ public:
     bool GetParticle(int index, Particle& out) const;
 
     void Advance(float deltaTime);
+    // The frame step: every enabled effect, on scaled time (Animation phase).
+    static void AdvanceAll();
 
     // Editor-set.
     float duration = 1.0f;

@@ -83,7 +83,8 @@ std::unique_ptr<Object> LoadAtlasFile(const std::string& path, std::string& erro
         return nullptr;
     }
     std::string problem;
-    auto atlas = SpriteAtlas::FromJson(document, fs::path(path).stem().string(), problem);
+    auto atlas = SpriteAtlas::FromJson(document, fs::path(path).stem().string(), problem,
+                                       fs::path(path).parent_path().string());
     if (!atlas) error = fmt::format("{0}: {1}", path, problem);
     return atlas;
 }
@@ -253,6 +254,16 @@ Object* AssetCatalog::FindLoaded(const std::string& address) {
     const auto& loaded = State().loaded;
     const auto it = loaded.find(address);
     return it == loaded.end() ? nullptr : it->second.asset.get();
+}
+
+std::vector<std::string> AssetCatalog::FilesOfKind(const std::string& kind) {
+    CatalogState& s = State();
+    ReadCatalog(s);
+    std::vector<std::string> files;
+    for (const auto& [address, entry] : s.entries) {
+        if (entry.kind == kind) files.push_back((fs::path(Root()) / entry.file).string());
+    }
+    return files;
 }
 
 bool AssetCatalog::Contains(const std::string& address) {

@@ -12,7 +12,9 @@
 namespace App {
 
 HeadlessRunner::HeadlessRunner(const RunnerOptions& options)
-    : _options(options), _commands(ScriptCommands::Standard([this] { _quit = true; })), _step(1.0 / options.fps) {}
+    : _options(options),
+      _commands(ScriptCommands::Standard({[this] { Pause(); }, [this] { Resume(); }, [this] { _quit = true; }})),
+      _step(1.0 / options.fps) {}
 
 bool HeadlessRunner::LoadScript(std::string& error) {
     if (_options.scriptFile.empty()) return true;
@@ -26,6 +28,29 @@ void HeadlessRunner::RunDueCommands() {
         _commands.Execute(*line);
         if (_quit) return;
     }
+}
+
+// The application goes to the background at once: nothing runs until resume.
+void HeadlessRunner::Pause() {
+    if (_paused) return;
+    _paused = true;
+    _pausedAt = GameSeconds();
+    Engine::FrameLoop::DeliverPause(true);
+}
+
+// The resume event reaches the game in the next frame, together with the
+// real time that passed, as on a device.
+void HeadlessRunner::Resume() {
+    if (!_paused) return;
+    _paused = false;
+    _realtimeToSkip += GameSeconds() - _pausedAt;
+    Engine::FrameLoop::QueuePause(false);
+}
+
+void HeadlessRunner::SkipPausedTime(double limit) {
+    const std::optional<double> next = _script ? _script->NextTime() : std::nullopt;
+    const double target = next && *next < limit ? *next : limit;
+    if (target > GameSeconds()) _pausedSeconds += target - GameSeconds();
 }
 
 int HeadlessRunner::Run() {
@@ -44,7 +69,13 @@ int HeadlessRunner::Run() {
             if (GameSeconds() >= limit - _step * 0.5) break;
             RunDueCommands();
             if (_quit) break;
+            if (_paused) {
+                SkipPausedTime(limit);
+                continue;
+            }
         }
+        backend.AdvanceRealtime(_realtimeToSkip);
+        _realtimeToSkip = 0.0;
         if (!backend.Step()) break;
         if (started) ++_gameFrames;
     }
@@ -60,8 +91,9 @@ int HeadlessRunner::Run() {
 
 void HeadlessRunner::EndRun() {
     // As on a phone sent to the background: pause once, then quit, so the
-    // profile is saved the way a device saves it.
-    Engine::FrameLoop::DeliverPause(true);
+    // profile is saved the way a device saves it. A run that ends paused is
+    // in the background already.
+    if (!_paused) Engine::FrameLoop::DeliverPause(true);
     Engine::FrameLoop::DeliverQuit();
     Engine::Settings::Save();
 }

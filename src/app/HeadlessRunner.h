@@ -12,6 +12,9 @@ namespace App {
 
 // Drives the frame loop without a window: a fixed step of 1/fps, as fast as
 // possible or at --speed times real time, for --seconds of game time.
+// Between `pause` and `resume` the application is in the background: no frame
+// runs, the runner's clock moves straight on to the next command, and the
+// first frame after `resume` reads the real time that passed meanwhile.
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(const RunnerOptions& options);
@@ -32,11 +35,16 @@ public:
     // Runs to the end; returns the process exit status.
     int Run();
 
-    double GameSeconds() const { return _gameFrames * _step; }
+    // The runner's clock: the frames' steps plus the seconds spent paused.
+    double GameSeconds() const { return _gameFrames * _step + _pausedSeconds; }
     long long GameFrames() const { return _gameFrames; }
 
 private:
     void RunDueCommands();
+    void Pause();
+    void Resume();
+    // While paused: on to the next command's time, or to the end of the run.
+    void SkipPausedTime(double limit);
     void EndRun();
     int WriteSummary(double wallSeconds);
 
@@ -49,6 +57,10 @@ private:
     double _step;
     long long _gameFrames = 0;
     bool _quit = false;
+    bool _paused = false;
+    double _pausedAt = 0.0;
+    double _pausedSeconds = 0.0;
+    double _realtimeToSkip = 0.0;  // handed to the backend before the next frame
 };
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <limits>
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessBackend.h"
@@ -53,14 +54,25 @@ void HeadlessRunner::SkipPausedTime(double limit) {
     if (target > GameSeconds()) _pausedSeconds += target - GameSeconds();
 }
 
+void HeadlessRunner::UseBackend(Engine::Backend& backend, bool realTime) {
+    _backend = &backend;
+    _realTime = realTime;
+}
+
+double HeadlessRunner::Limit() const {
+    if (_options.seconds) return *_options.seconds;
+    return _realTime ? std::numeric_limits<double>::infinity() : _options.RunSeconds();
+}
+
 int HeadlessRunner::Run() {
-    Engine::HeadlessBackend backend(_options.fps, _options.speed);
-    if (!backend.Init()) {
+    Engine::HeadlessBackend headless(_options.fps, _options.speed);
+    Engine::Backend& backend = _backend != nullptr ? *_backend : headless;
+    if (_backend == nullptr && !headless.Init()) {
         Engine::Debug::LogError("[Runner] The headless backend failed to start");
         return 1;
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    const double limit = _options.RunSeconds();
+    const double limit = Limit();
     bool started = false;
     while (!_quit && !Engine::FrameLoop::QuitRequested()) {
         if (!started) started = _gameStarted();
@@ -73,20 +85,29 @@ int HeadlessRunner::Run() {
                 SkipPausedTime(limit);
                 continue;
             }
+            if (_frameListener) _frameListener(GameSeconds());
         }
         backend.AdvanceRealtime(_realtimeToSkip);
         _realtimeToSkip = 0.0;
+        const long long framesBefore = backend.Frames();
+        const double elapsedBefore = backend.ElapsedSeconds();
         if (!backend.Step()) break;
-        if (started) ++_gameFrames;
+        // A paused window runs no frame.
+        if (started && backend.Frames() > framesBefore) {
+            ++_gameFrames;
+            _gameElapsed += backend.ElapsedSeconds() - elapsedBefore;
+        }
     }
     if (_startupFailed()) {
-        backend.Shutdown();
+        headless.Shutdown();
         return 3;
     }
+    const bool endOk = !_endListener || _endListener();
     EndRun();
-    backend.Shutdown();
+    headless.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return WriteSummary(wall);
+    const int status = WriteSummary(wall);
+    return status == 0 && !endOk ? 1 : status;
 }
 
 void HeadlessRunner::EndRun() {

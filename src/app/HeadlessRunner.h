@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/loop/Backend.h"
+
 #include "app/RunSummary.h"
 #include "app/RunnerOptions.h"
 #include "app/Script.h"
@@ -10,8 +12,11 @@
 
 namespace App {
 
-// Drives the frame loop without a window: a fixed step of 1/fps, as fast as
-// possible or at --speed times real time, for --seconds of game time.
+// Drives the frame loop through a backend: by default the headless one (a
+// fixed step of 1/fps, as fast as possible or at --speed times real time),
+// or the one given to UseBackend (the window). Script, summary and the
+// closing pause are the same for every backend. A run lasts --seconds of
+// game time; a visible window without --seconds runs until it is closed.
 // Between `pause` and `resume` the application is in the background: no frame
 // runs, the runner's clock moves straight on to the next command, and the
 // first frame after `resume` reads the real time that passed meanwhile.
@@ -26,6 +31,14 @@ public:
     // with exit status 3, without the closing pause and without a summary.
     void SetStartupFailedProbe(std::function<bool()> probe) { _startupFailed = std::move(probe); }
 
+    // Runs on `backend` (already started by its owner) instead of a headless
+    // one. A real-time backend counts game time from its own clock.
+    void UseBackend(Engine::Backend& backend, bool realTime);
+    // Called before every frame of game time with the game seconds so far.
+    void SetFrameListener(std::function<void(double)> listener) { _frameListener = std::move(listener); }
+    // Called once after the last frame, before the closing pause; false makes the exit status 1.
+    void SetEndListener(std::function<bool()> listener) { _endListener = std::move(listener); }
+
     ScriptCommands& Commands() { return _commands; }
     RunSummary& Summary() { return _summary; }
 
@@ -35,8 +48,10 @@ public:
     // Runs to the end; returns the process exit status.
     int Run();
 
-    // The runner's clock: the frames' steps plus the seconds spent paused.
-    double GameSeconds() const { return _gameFrames * _step + _pausedSeconds; }
+    // The runner's clock: the frames' time plus the seconds spent paused.
+    double GameSeconds() const {
+        return (_realTime ? _gameElapsed : static_cast<double>(_gameFrames) * _step) + _pausedSeconds;
+    }
     long long GameFrames() const { return _gameFrames; }
 
 private:
@@ -45,6 +60,7 @@ private:
     void Resume();
     // While paused: on to the next command's time, or to the end of the run.
     void SkipPausedTime(double limit);
+    double Limit() const;
     void EndRun();
     int WriteSummary(double wallSeconds);
 
@@ -54,6 +70,11 @@ private:
     std::optional<Script> _script;
     std::function<bool()> _gameStarted = [] { return true; };
     std::function<bool()> _startupFailed = [] { return false; };
+    std::function<void(double)> _frameListener;
+    std::function<bool()> _endListener;
+    Engine::Backend* _backend = nullptr;
+    bool _realTime = false;
+    double _gameElapsed = 0.0;
     double _step;
     long long _gameFrames = 0;
     bool _quit = false;

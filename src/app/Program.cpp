@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerOptions.h"
 #include "app/UiDump.h"
 #include "app/UiScriptCommands.h"
+#include "app/WindowFrontEnd.h"
 #include "balance/remote/ConfigClient.h"
 #include "balance/schema/BalanceLoader.h"
 #include "economy/runner/EconomyCommands.h"
@@ -100,10 +102,15 @@ int Run(const RunnerOptions& options) {
     if (!ApplyPlatformOptions(options)) return 2;
     if (!CheckBalance(options)) return 3;
     UseOfflineNetworkDefaults();
+    std::unique_ptr<WindowFrontEnd> window;
     if (!options.headless) {
-        Engine::Debug::LogWarning("[Runner] The window front-end is not available in this build; running headless");
+        window = std::make_unique<WindowFrontEnd>(options);
+        if (const int status = window->Open(); status != 0) return status;
+    } else if (!options.screenshotFile.empty()) {
+        Engine::Debug::LogWarning("[Runner] --screenshot needs the window (SDL_VIDEODRIVER=dummy draws off screen); none is taken headless");
     }
     HeadlessRunner runner(options);
+    if (window) window->Attach(runner);
     AddGameCommands(runner);
     std::string error;
     if (!runner.LoadScript(error)) {
@@ -115,6 +122,7 @@ int Run(const RunnerOptions& options) {
     runner.SetStartupFailedProbe([] { return Game::GameLauncher::HasFailed(); });
     const int status = WriteUiDump(options, runner.Run());
     Game::GameLauncher::Shutdown();
+    if (window) window->Close();
     if (Game::GameLauncher::HasFailed()) std::cerr << "bistro: the start-up stopped; the problems are listed above\n";
     return status;
 }

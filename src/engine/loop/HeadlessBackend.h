@@ -21,7 +21,7 @@ public:
     // The real clock moves on by `seconds` without a frame, as it does while
     // the application is in the background; the next frame reads it. No
     // waiting, whatever the speed.
-    void AdvanceRealtime(double seconds);
+    void AdvanceRealtime(double seconds) override;
 
 private:
     float _step;

@@ -42,6 +42,7 @@ int HeadlessRunner::Run() {
         if (started) {
             // Half a step of slack: the frame clock is a sum of 1/fps steps.
             if (GameSeconds() >= limit - _step * 0.5) break;
+            for (const auto& listener : _frameListeners) listener(GameSeconds());
             RunDueCommands();
             if (_quit) break;
         }
@@ -53,9 +54,12 @@ int HeadlessRunner::Run() {
         return 3;
     }
     EndRun();
+    bool listenersOk = true;
+    for (const auto& listener : _endListeners) listenersOk = listener(GameSeconds()) && listenersOk;
     backend.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return WriteSummary(wall);
+    const int status = WriteSummary(wall);
+    return status != 0 ? status : (listenersOk ? 0 : 1);
 }
 
 void HeadlessRunner::EndRun() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/RunSummary.h"
 #include "app/RunnerOptions.h"
@@ -26,6 +27,13 @@ public:
     ScriptCommands& Commands() { return _commands; }
     RunSummary& Summary() { return _summary; }
 
+    // Called at the start of every frame of game time, before that frame's
+    // script commands, with the game time.
+    void AddFrameListener(std::function<void(double)> listener) { _frameListeners.push_back(std::move(listener)); }
+    // Called once when the run ends, before the summary is written; false
+    // makes the run fail with exit status 1.
+    void AddEndListener(std::function<bool(double)> listener) { _endListeners.push_back(std::move(listener)); }
+
     // Loads the script (if any). False with `error` set when it is malformed.
     bool LoadScript(std::string& error);
 
@@ -46,6 +54,8 @@ private:
     std::optional<Script> _script;
     std::function<bool()> _gameStarted = [] { return true; };
     std::function<bool()> _startupFailed = [] { return false; };
+    std::vector<std::function<void(double)>> _frameListeners;
+    std::vector<std::function<bool(double)>> _endListeners;
     double _step;
     long long _gameFrames = 0;
     bool _quit = false;

@@ -31,6 +31,9 @@ void AddOptions(CLI::App& cli, RunnerOptions& o) {
                    "save a PNG of the frame at --shot-at (needs the window front-end; not available yet)");
     cli.add_option("--shot-at", o.shotAt, "game time of the screenshot (default: the last frame)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--timeline", o.timelineFile, "one JSON line every --timeline-every seconds and per event");
+    cli.add_option("--timeline-every", o.timelineEvery, "seconds of game time between timeline lines (default 5)")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace

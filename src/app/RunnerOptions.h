@@ -23,6 +23,8 @@ struct RunnerOptions {
     bool quiet = false;
     std::string screenshotFile;
     std::optional<double> shotAt;
+    std::string timelineFile;
+    double timelineEvery = 5.0;
 
     double RunSeconds() const { return seconds.value_or(60.0); }
 };

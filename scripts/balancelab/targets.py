@@ -37,7 +37,7 @@ def _tries_for_first_bosses(count, allowed):
 
     def measure(summary):
         by_stage = fights_by_stage(summary)
-        worst = 0
+        worst, still_open = 0, False
         for stage in range(count):
             fights = by_stage.get(stage, [])
             won = [i for i, fight in enumerate(fights) if fight.get("result") == "Victory"]
@@ -47,8 +47,9 @@ def _tries_for_first_bosses(count, allowed):
                 # Already past the allowance: at least one more try is needed.
                 worst = max(worst, len(fights) + 1)
             else:
-                return None
-        return worst
+                still_open = True
+        # A boss that took too many tries settles it even while a later one is open.
+        return None if still_open and worst <= allowed else worst
 
     return measure
 

@@ -79,13 +79,15 @@ int HeadlessRunner::Run() {
         if (started) {
             // Half a step of slack: the frame clock is a sum of 1/fps steps.
             if (GameSeconds() >= limit - _step * 0.5) break;
+            if (!_paused) {
+                for (const auto& listener : _frameListeners) listener(GameSeconds());
+            }
             RunDueCommands();
             if (_quit) break;
             if (_paused) {
                 SkipPausedTime(limit);
                 continue;
             }
-            if (_frameListener) _frameListener(GameSeconds());
         }
         backend.AdvanceRealtime(_realtimeToSkip);
         _realtimeToSkip = 0.0;
@@ -102,12 +104,13 @@ int HeadlessRunner::Run() {
         headless.Shutdown();
         return 3;
     }
-    const bool endOk = !_endListener || _endListener();
+    bool endOk = true;
+    for (const auto& listener : _endListeners) endOk = listener(GameSeconds()) && endOk;
     EndRun();
     headless.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const int status = WriteSummary(wall);
-    return status == 0 && !endOk ? 1 : status;
+    return status != 0 ? status : (endOk ? 0 : 1);
 }
 
 void HeadlessRunner::EndRun() {

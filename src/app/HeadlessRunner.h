@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/loop/Backend.h"
 
@@ -34,13 +35,16 @@ public:
     // Runs on `backend` (already started by its owner) instead of a headless
     // one. A real-time backend counts game time from its own clock.
     void UseBackend(Engine::Backend& backend, bool realTime);
-    // Called before every frame of game time with the game seconds so far.
-    void SetFrameListener(std::function<void(double)> listener) { _frameListener = std::move(listener); }
-    // Called once after the last frame, before the closing pause; false makes the exit status 1.
-    void SetEndListener(std::function<bool()> listener) { _endListener = std::move(listener); }
 
     ScriptCommands& Commands() { return _commands; }
     RunSummary& Summary() { return _summary; }
+
+    // Called before every frame of game time, ahead of that frame's script
+    // commands, with the game time; not while the application is paused.
+    void AddFrameListener(std::function<void(double)> listener) { _frameListeners.push_back(std::move(listener)); }
+    // Called once after the last frame, before the closing pause and the
+    // summary; false makes the run fail with exit status 1.
+    void AddEndListener(std::function<bool(double)> listener) { _endListeners.push_back(std::move(listener)); }
 
     // Loads the script (if any). False with `error` set when it is malformed.
     bool LoadScript(std::string& error);
@@ -70,8 +74,8 @@ private:
     std::optional<Script> _script;
     std::function<bool()> _gameStarted = [] { return true; };
     std::function<bool()> _startupFailed = [] { return false; };
-    std::function<void(double)> _frameListener;
-    std::function<bool()> _endListener;
+    std::vector<std::function<void(double)>> _frameListeners;
+    std::vector<std::function<bool(double)>> _endListeners;
     Engine::Backend* _backend = nullptr;
     bool _realTime = false;
     double _gameElapsed = 0.0;

@@ -14,6 +14,7 @@
 #include "app/UiDump.h"
 #include "app/UiScriptCommands.h"
 #include "app/WindowFrontEnd.h"
+#include "app/Timeline.h"
 #include "balance/remote/ConfigClient.h"
 #include "balance/schema/BalanceLoader.h"
 #include "economy/runner/EconomyCommands.h"
@@ -116,6 +117,15 @@ int Run(const RunnerOptions& options) {
     if (!runner.LoadScript(error)) {
         std::cerr << "bistro: " << error << "\n";
         return 2;
+    }
+    std::unique_ptr<Timeline> timeline;
+    if (!options.timelineFile.empty()) {
+        timeline = Timeline::Open(options.timelineFile, options.timelineEvery, error);
+        if (timeline == nullptr) {
+            std::cerr << "bistro: " << error << "\n";
+            return 2;
+        }
+        timeline->Attach(runner);
     }
     Game::GameLauncher::Launch();
     runner.SetGameStartedProbe([] { return Game::GameLauncher::IsGameStarted(); });

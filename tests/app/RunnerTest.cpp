@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/BinaryRun.h"
+#include "support/CaseName.h"
 
 using TestSupport::MakeTempDir;
 using TestSupport::ReadFile;
@@ -38,6 +39,7 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string scriptText;  // written to <dir>/bad.txt and passed with --script when not empty
 };
+void PrintTo(const BadCommandLine& c, std::ostream* os) { *os << c.name; }
 
 class RunnerRejects : public ::testing::TestWithParam<BadCommandLine> {};
 
@@ -55,7 +57,7 @@ TEST_P(RunnerRejects, WithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RunnerRejects,
+    BadCommandLines, RunnerRejects,
     ::testing::Values(BadCommandLine{"UnknownOption", {"--headless", "--no-such-option"}, ""},
                       BadCommandLine{"FpsNotANumber", {"--headless", "--fps", "zero"}, ""},
                       BadCommandLine{"NegativeSeconds", {"--headless", "--seconds", "-4"}, ""},
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"GiveUnknownResource", {"--headless"}, "1 give Gold 5\n"},
                       BadCommandLine{"GiveAmountTooLarge", {"--headless"}, "1 give Soft 3000000000\n"},
                       BadCommandLine{"UpgradeUnknownStat", {"--headless"}, "1 upgrade Charm\n"}),
-    [](const auto& info) { return info.param.name; });
+    TestSupport::CaseName{});
 
 TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
     const std::string dir = MakeTempDir("bistro-runner");

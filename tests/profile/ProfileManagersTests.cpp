@@ -9,6 +9,7 @@
 #include "profile/controller/ProfileUtils.h"
 #include "profile/converters/JsonConverters.h"
 #include "profile/universal/UniversalProfileContainer.h"
+#include "support/CaseName.h"
 #include "tools/events/AppEventsObserver.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
@@ -115,6 +116,7 @@ struct BadSectionCase {
     const char* levels;
     bool convertingError;
 };
+void PrintTo(const BadSectionCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSectionTest : public ProfileManagersTest, public testing::WithParamInterface<BadSectionCase> {};
 
@@ -135,7 +137,7 @@ TEST_P(BadSectionTest, OnlyThatSectionGetsItsDefault) {
                                        R"("StageProfile":{"WaveIndex":0},"LastBossResult":0}})");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, BadSectionTest,
+INSTANTIATE_TEST_SUITE_P(BadSections, BadSectionTest,
                          testing::Values(BadSectionCase{"TextForInteger", R"({"Level":"abc"})", true},
                                          BadSectionCase{"Beyond32Bits", R"({"Level":5000000000})", true},
                                          BadSectionCase{"BelowInt32", R"({"Level":-2147483649})", true},
@@ -143,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, BadSectionTest,
                                          BadSectionCase{"NullForInteger", R"({"Level":null})", true},
                                          BadSectionCase{"NotAnObject", R"([4])", false},
                                          BadSectionCase{"Number", "4", false}),
-                         [](const testing::TestParamInfo<BadSectionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         TestSupport::CaseName{});
 
 // Byte for byte, number spellings and escapes included; only white space between tokens goes.
 TEST_F(ProfileManagersTest, UnclaimedSectionIsWrittenBackUnchanged) {

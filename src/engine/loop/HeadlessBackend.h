@@ -15,12 +15,14 @@ public:
     void Shutdown() override;
     bool Step() override;
     double ElapsedSeconds() const override { return _elapsed; }
+    long long Frames() const override { return _frames; }
     float StepSeconds() const { return _step; }
 
 private:
     float _step;
     double _speed;
     double _elapsed = 0.0;
+    long long _frames = 0;
     std::chrono::steady_clock::time_point _start{};
 };
 

@@ -9,8 +9,10 @@ namespace Render {
 
 FrameRenderer::FrameRenderer() : _painter(_texts, _atlases), _world(_atlases, _painter), _ui(_painter) {}
 
-FrameRenderer::~FrameRenderer() {
-    // Textures go before the fonts and the image library they came from.
+FrameRenderer::~FrameRenderer() { Release(); }
+
+void FrameRenderer::Release() {
+    // Textures go before the fonts they came from.
     _texts.Clear();
     _atlases.Clear();
     _fonts.Close();

@@ -31,6 +31,8 @@ public:
     // missing: the font (a window problem) or an atlas image (content).
     bool Init(SDL_Renderer& renderer, std::string& error, RenderFailure& failure);
     void DrawFrame(SDL_Renderer& renderer) override;
+    // Frees textures and fonts; call before the SDL renderer goes away.
+    void Release();
 
     const TextCache& Texts() const { return _texts; }
     const WorldPass& World() const { return _world; }

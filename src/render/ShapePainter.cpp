@@ -50,10 +50,13 @@ void OutlineAxes(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint& u, SDL_FP
 
 ShapeFrame ShapeFrame::Of(const Engine::ShapeRenderer& shape) {
     const Engine::Transform& t = shape.GetTransform();
-    const Engine::Quaternion rotation = t.Rotation();
-    const Vector3 half = shape.WorldSize() * 0.5f;
+    return Make(t.TransformPoint(shape.offset), t.Rotation(), shape.WorldSize());
+}
+
+ShapeFrame ShapeFrame::Make(const Vector3& center, const Engine::Quaternion& rotation, const Vector3& size) {
+    const Vector3 half = size * 0.5f;
     ShapeFrame f;
-    f.center = t.TransformPoint(shape.offset);
+    f.center = center;
     f.axisX = rotation * Vector3(half.x, 0.0f, 0.0f);
     f.axisY = rotation * Vector3(0.0f, half.y, 0.0f);
     f.axisZ = rotation * Vector3(0.0f, 0.0f, half.z);
@@ -68,10 +71,12 @@ Color ShapePainter::Lit(const Color& base, const Vector3& normal) {
 }
 
 void ShapePainter::Paint(const Engine::ShapeRenderer& shape, const Pose& pose) {
-    const ShapeFrame f = ShapeFrame::Of(shape);
-    const Color& color = shape.color;
+    Paint(shape.shape, ShapeFrame::Of(shape), shape.color, pose);
+}
+
+void ShapePainter::Paint(Engine::ShapeKind kind, const ShapeFrame& f, const Color& color, const Pose& pose) {
     if (color.a <= 0.0f) return;
-    switch (shape.shape) {
+    switch (kind) {
         case Engine::ShapeKind::Box:
             Box(f, pose, color);
             break;

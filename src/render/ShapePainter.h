@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "render/FigurePose.h"
 #include "render/GeometryBatch.h"
 #include "render/WorldView.h"
 
-namespace Engine {
-class ShapeRenderer;
-}
+#include "engine/rendering/ShapeRenderer.h"
 
 namespace Render {
 
@@ -21,6 +20,8 @@ struct ShapeFrame {
     Engine::Vector3 axisZ{};
 
     static ShapeFrame Of(const Engine::ShapeRenderer& shape);
+    // A shape of `size` at `center`, turned by `rotation` (size already in world units).
+    static ShapeFrame Make(const Engine::Vector3& center, const Engine::Quaternion& rotation, const Engine::Vector3& size);
     // Half the world-aligned box around it.
     Engine::Vector3 Extents() const;
 };
@@ -33,6 +34,7 @@ public:
     ShapePainter(const WorldView& view, GeometryBatch& batch) : _view(view), _batch(batch) {}
 
     void Paint(const Engine::ShapeRenderer& shape, const Pose& pose);
+    void Paint(Engine::ShapeKind kind, const ShapeFrame& frame, const Engine::Color& color, const Pose& pose);
     // A shaded ball of `radius` world units (particles).
     void Ball(const Engine::Vector3& center, float radius, const Engine::Color& color);
 

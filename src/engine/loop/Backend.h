@@ -16,6 +16,10 @@ public:
     virtual double ElapsedSeconds() const = 0;
     // Frames run so far.
     virtual long long Frames() const = 0;
+    // The real clock moves on by `seconds` without a frame, as while the
+    // application is in the background. A backend on the wall clock sees
+    // that time pass by itself.
+    virtual void AdvanceRealtime(double /*seconds*/) {}
 };
 
 }  // namespace Engine

@@ -136,11 +136,12 @@ void SdlBackend::RefreshSurface() {
 }
 
 float SdlBackend::NextDelta() {
+    // Fixed steps follow --fps exactly, as a headless run does.
+    if (_fixedStep) return 1.0f / static_cast<float>(_options.fps > 0 ? _options.fps : 60);
     const float step = 1.0f / static_cast<float>(TargetFps());
     const auto now = std::chrono::steady_clock::now();
     const float measured = std::chrono::duration<float>(now - _lastFrame).count();
     _lastFrame = now;
-    if (_fixedStep) return step;
     // The first frame after a pause advances one step; the real clock shows the time away.
     if (_resumed) {
         _resumed = false;

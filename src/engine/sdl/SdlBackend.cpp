@@ -101,8 +101,10 @@ bool SdlBackend::Step() {
     if (_events.CloseRequested()) return false;
     if (_events.IsPaused()) {
         if (_events.TakeExposed() && !_fixedStep) DrawAndPresent();
-        // Sleeps until something happens instead of spinning a core.
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        // Sleeps until something happens instead of spinning a core. (The
+        // event is taken here: waiting without taking it loses later events.)
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kPausedWaitMilliseconds) != 0) _events.Handle(event);
         _resumed = true;
         return !FrameLoop::QuitRequested();
     }

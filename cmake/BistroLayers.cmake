@@ -58,7 +58,10 @@ function(bistro_test target folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock bistro_test_support)
   bistro_warnings(${target})
   # The test main sets the environment (source dir, binary, SDL dummy driver).
+  # NO_PRETTY_VALUES: a parameterised case is listed under its own name, without
+  # the printed parameter.
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
 endfunction()

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <thread>
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessBackend.h"
@@ -13,7 +15,9 @@
 namespace App {
 
 HeadlessRunner::HeadlessRunner(const RunnerOptions& options)
-    : _options(options), _commands(ScriptCommands::Standard([this] { _quit = true; })), _step(1.0 / options.fps) {}
+    : _options(options),
+      _commands(ScriptCommands::Standard({[this] { Pause(); }, [this] { Resume(); }, [this] { _quit = true; }})),
+      _step(1.0 / options.fps) {}
 
 bool HeadlessRunner::LoadScript(std::string& error) {
     if (_options.scriptFile.empty()) return true;
@@ -27,6 +31,36 @@ void HeadlessRunner::RunDueCommands() {
         _commands.Execute(*line);
         if (_quit) return;
     }
+}
+
+// The application goes to the background at once: nothing runs until resume.
+void HeadlessRunner::Pause() {
+    if (_paused) return;
+    _paused = true;
+    _pausedAt = GameSeconds();
+    Engine::FrameLoop::DeliverPause(true);
+}
+
+// The resume event reaches the game in the next frame, together with the
+// real time that passed, as on a device.
+void HeadlessRunner::Resume() {
+    if (!_paused) return;
+    _paused = false;
+    _realtimeToSkip += GameSeconds() - _pausedAt;
+    Engine::FrameLoop::QueuePause(false);
+}
+
+void HeadlessRunner::SkipPausedTime(double limit) {
+    const std::optional<double> next = _script ? _script->NextTime() : std::nullopt;
+    const double target = next && *next < limit ? *next : limit;
+    if (_realTime) {
+        // A visible window waits in real time for the next command.
+        constexpr double kNap = 0.05;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kNap));
+        _pausedSeconds += std::min(kNap, std::max(0.0, target - GameSeconds()));
+        return;
+    }
+    if (target > GameSeconds()) _pausedSeconds += target - GameSeconds();
 }
 
 void HeadlessRunner::UseBackend(Engine::Backend& backend, bool realTime) {
@@ -56,12 +90,18 @@ int HeadlessRunner::Run() {
             if (GameSeconds() >= limit - _step * 0.5) break;
             RunDueCommands();
             if (_quit) break;
+            if (_paused) {
+                SkipPausedTime(limit);
+                continue;
+            }
             if (_frameListener) _frameListener(GameSeconds());
         }
+        backend.AdvanceRealtime(_realtimeToSkip);
+        _realtimeToSkip = 0.0;
         const long long framesBefore = backend.Frames();
         const double elapsedBefore = backend.ElapsedSeconds();
         if (!backend.Step()) break;
-        // A paused window runs no frame.
+        // A minimised window runs no frame.
         if (started && backend.Frames() > framesBefore) {
             ++_gameFrames;
             _gameElapsed += backend.ElapsedSeconds() - elapsedBefore;
@@ -72,17 +112,18 @@ int HeadlessRunner::Run() {
         return 3;
     }
     const bool endOk = !_endListener || _endListener();
-    EndRun();
+    EndRun(backend.IsPaused());
     headless.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const int status = WriteSummary(wall);
     return status == 0 && !endOk ? 1 : status;
 }
 
-void HeadlessRunner::EndRun() {
+void HeadlessRunner::EndRun(bool inBackground) {
     // As on a phone sent to the background: pause once, then quit, so the
-    // profile is saved the way a device saves it.
-    Engine::FrameLoop::DeliverPause(true);
+    // profile is saved the way a device saves it. A run that ends paused is
+    // in the background already.
+    if (!_paused && !inBackground) Engine::FrameLoop::DeliverPause(true);
     Engine::FrameLoop::DeliverQuit();
     Engine::Settings::Save();
 }

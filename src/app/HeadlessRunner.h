@@ -17,6 +17,9 @@ namespace App {
 // or the one given to UseBackend (the window). Script, summary and the
 // closing pause are the same for every backend. A run lasts --seconds of
 // game time; a visible window without --seconds runs until it is closed.
+// Between `pause` and `resume` the application is in the background: no frame
+// runs, the runner's clock moves straight on to the next command, and the
+// first frame after `resume` reads the real time that passed meanwhile.
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(const RunnerOptions& options);
@@ -45,13 +48,22 @@ public:
     // Runs to the end; returns the process exit status.
     int Run();
 
-    double GameSeconds() const { return _realTime ? _gameElapsed : static_cast<double>(_gameFrames) * _step; }
+    // The runner's clock: the frames' steps (a real-time window: their
+    // measured lengths) plus the seconds spent paused.
+    double GameSeconds() const {
+        return (_realTime ? _gameElapsed : static_cast<double>(_gameFrames) * _step) + _pausedSeconds;
+    }
     long long GameFrames() const { return _gameFrames; }
 
 private:
     void RunDueCommands();
     double Limit() const;
-    void EndRun();
+    void Pause();
+    void Resume();
+    // While paused: on to the next command's time, or to the end of the run.
+    void SkipPausedTime(double limit);
+    // `inBackground`: the window was minimised or left when it closed.
+    void EndRun(bool inBackground);
     int WriteSummary(double wallSeconds);
 
     const RunnerOptions& _options;
@@ -68,6 +80,10 @@ private:
     double _step;
     long long _gameFrames = 0;
     bool _quit = false;
+    bool _paused = false;
+    double _pausedAt = 0.0;
+    double _pausedSeconds = 0.0;
+    double _realtimeToSkip = 0.0;  // handed to the backend before the next frame
 };
 
 }  // namespace App

@@ -11,6 +11,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerOptions.h"
+#include "app/UiDump.h"
+#include "app/UiScriptCommands.h"
 #include "app/WindowFrontEnd.h"
 #include "balance/remote/ConfigClient.h"
 #include "balance/schema/BalanceLoader.h"
@@ -84,6 +86,16 @@ void AddGameCommands(HeadlessRunner& runner) {
         if (!Game::EconomyCommands::RunUpgradeCommand(arguments, error)) Engine::Debug::LogError("[Runner] " + error);
     });
     runner.Summary().AddContributor(&Game::EconomyCommands::WriteSummary);
+    UiScriptCommands::AddTo(runner);
+}
+
+// The screen as the run left it, before the scenes go.
+int WriteUiDump(const RunnerOptions& options, int status) {
+    if (status != 0 || options.uiDumpFile.empty()) return status;
+    std::string error;
+    if (UiDump::Write(options.uiDumpFile, error)) return status;
+    Engine::Debug::LogError(fmt::format("[Runner] Cannot write the UI dump {0}: {1}", options.uiDumpFile, error));
+    return 1;
 }
 
 int Run(const RunnerOptions& options) {
@@ -108,7 +120,7 @@ int Run(const RunnerOptions& options) {
     Game::GameLauncher::Launch();
     runner.SetGameStartedProbe([] { return Game::GameLauncher::IsGameStarted(); });
     runner.SetStartupFailedProbe([] { return Game::GameLauncher::HasFailed(); });
-    const int status = runner.Run();
+    const int status = WriteUiDump(options, runner.Run());
     Game::GameLauncher::Shutdown();
     if (window) window->Close();
     if (Game::GameLauncher::HasFailed()) std::cerr << "bistro: the start-up stopped; the problems are listed above\n";

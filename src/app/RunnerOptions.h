@@ -23,6 +23,7 @@ struct RunnerOptions {
     bool quiet = false;
     std::string screenshotFile;
     std::optional<double> shotAt;
+    std::string uiDumpFile;
 
     double RunSeconds() const { return seconds.value_or(60.0); }
 };

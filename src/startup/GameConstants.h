@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "screens/ScreenConstants.h"
+
 namespace Game {
 
 // Constants shared by several systems.
@@ -17,8 +19,9 @@ public:
     // Declared; the guest flow does not read it.
     static constexpr int MaxGuestsInRoom = 14;
     static constexpr std::string_view HudAssetAddress = "UI.Hud";
-    static constexpr std::string_view HudAtlasAssetAddress = "UI.Hud.SpriteAtlas";
-    static constexpr std::string_view WindowsAtlasAssetAddress = "UI.Windows.SpriteAtlas";
+    // The screens read the atlases themselves, so their addresses live there.
+    static constexpr std::string_view HudAtlasAssetAddress = Ui::ScreenConstants::HudAtlasAssetAddress;
+    static constexpr std::string_view WindowsAtlasAssetAddress = Ui::ScreenConstants::WindowsAtlasAssetAddress;
     static constexpr std::string_view WindowsContainerAssetAddress = "UI.WindowsContainer";
     static constexpr std::string_view FloatingTextAssetAddress = "Views.FloatingText";
     static constexpr std::string_view NavigationAgentAssetAddress = "AI.NavigationAgent";

@@ -37,7 +37,9 @@
 #include "tools/pools/SceneObjectPool.h"
 #include "tools/routines/RoutineRunner.h"
 #include "tools/time/TimeFormatter.h"
+#include "screens/ScreenComponents.h"
 #include "ui/bindings/BindingComponents.h"
+#include "ui/windows/WindowsComponents.h"
 
 namespace Game {
 
@@ -53,6 +55,8 @@ void GameLauncher::RegisterComponentTypes() {
     Systems::Navigation::RegisterNavigationComponents();
     Systems::FloatingNumbers::RegisterFloatingTextComponents();
     Ui::RegisterBindingComponents();
+    Velto::Windows::RegisterWindowsComponents();
+    Ui::RegisterScreenComponents();
     Waves::RegisterSceneDataComponents();
     RegisterPreloaderComponents();
 }

@@ -90,9 +90,10 @@ void GameMain::Update() {
         _coreSystemsModel->VfxSystem->Update();
     }
     if (_gameplaySystemsModel) {
-        // Stage, cooking, chef health, chef and HUD join here in this order
+        // Stage, cooking, chef health and chef join here in this order
         // around the floating texts as their systems arrive.
         _gameplaySystemsModel->FloatingTextSystem->Update();
+        _gameplaySystemsModel->HudSystem->DoUpdate();
     }
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 App::ScriptCommands Commands() {
-    return App::ScriptCommands::Standard([] {});
+    return App::ScriptCommands::Standard({});
 }
 
 struct BadLine {

@@ -9,7 +9,6 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
@@ -51,7 +50,6 @@ struct LoadedAsset {
 };
 
 struct CatalogState {
-    bool handlerRegistered = false;
     std::string root;
     bool catalogRead = false;
     std::string catalogError;
@@ -147,12 +145,6 @@ void ReadCatalog(CatalogState& s) {
     }
 }
 
-void EnsureHandler(CatalogState& s) {
-    if (s.handlerRegistered) return;
-    s.handlerRegistered = true;
-    FrameLoop::AddHandler(FramePhase::Input, [] { AssetCatalog::Poll(); });
-}
-
 // Loads the asset of `address` into the shared table, or says why not.
 Object* Acquire(CatalogState& s, const std::string& address, std::string& error) {
     if (auto it = s.loaded.find(address); it != s.loaded.end()) {
@@ -239,7 +231,6 @@ AssetHandle AssetCatalog::LoadAsync(const std::string& address) { return LoadAsy
 
 AssetHandle AssetCatalog::LoadAsync(const std::string& address, bool (*accepts)(const Object&), const char* typeName) {
     CatalogState& s = State();
-    EnsureHandler(s);
     auto load = std::make_shared<Detail::AssetLoad>();
     load->address = address;
     load->requestFrame = Time::FrameCount();

@@ -37,6 +37,8 @@ public:
     bool GetParticle(int index, Particle& out) const;
 
     void Advance(float deltaTime);
+    // The frame step: every enabled effect, on scaled time (Animation phase).
+    static void AdvanceAll();
 
     // Every enabled effect, in no particular order (the renderer draws the playing ones).
     static void ForEachActive(const std::function<void(const ParticleEffect&)>& visit);

@@ -16,6 +16,12 @@ public:
     virtual double ElapsedSeconds() const = 0;
     // Frames run so far.
     virtual long long Frames() const = 0;
+    // The real clock moves on by `seconds` without a frame, as while the
+    // application was in the background (a backend on the real clock has
+    // nothing to do).
+    virtual void AdvanceRealtime(double seconds) = 0;
+    // The application is in the background now (its pause was delivered).
+    virtual bool IsPaused() const = 0;
 };
 
 }  // namespace Engine

@@ -111,7 +111,7 @@ bool SdlBackend::Step() {
     const auto frameStart = std::chrono::steady_clock::now();
     const float delta = NextDelta();
     _elapsed += delta;
-    FrameLoop::RunFrame(delta, _fixedStep ? _elapsed : RealSeconds());
+    FrameLoop::RunFrame(delta, _fixedStep ? _elapsed + _background : RealSeconds());
     ++_frames;
     if (!_fixedStep) Pace(frameStart);
     return !FrameLoop::QuitRequested();

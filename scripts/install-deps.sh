@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  python3 python3-matplotlib
 )
 # Benchmark-only comparison; optional.
 optional=(libboost-dev)

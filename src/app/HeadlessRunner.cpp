@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <thread>
+#include <limits>
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessBackend.h"
@@ -54,7 +54,7 @@ void HeadlessRunner::SkipPausedTime(double limit) {
     const std::optional<double> next = _script ? _script->NextTime() : std::nullopt;
     const double target = next && *next < limit ? *next : limit;
     if (_realTime) {
-        // A visible window waits in real time for the next command.
+        // A visible window waits for the next command in real time.
         constexpr double kNap = 0.05;
         std::this_thread::sleep_for(std::chrono::duration<double>(kNap));
         _pausedSeconds += std::min(kNap, std::max(0.0, target - GameSeconds()));
@@ -88,20 +88,22 @@ int HeadlessRunner::Run() {
         if (started) {
             // Half a step of slack: the frame clock is a sum of 1/fps steps.
             if (GameSeconds() >= limit - _step * 0.5) break;
+            if (!_paused) {
+                for (const auto& listener : _frameListeners) listener(GameSeconds());
+            }
             RunDueCommands();
             if (_quit) break;
             if (_paused) {
                 SkipPausedTime(limit);
                 continue;
             }
-            if (_frameListener) _frameListener(GameSeconds());
         }
         backend.AdvanceRealtime(_realtimeToSkip);
         _realtimeToSkip = 0.0;
         const long long framesBefore = backend.Frames();
         const double elapsedBefore = backend.ElapsedSeconds();
         if (!backend.Step()) break;
-        // A minimised window runs no frame.
+        // A paused window runs no frame.
         if (started && backend.Frames() > framesBefore) {
             ++_gameFrames;
             _gameElapsed += backend.ElapsedSeconds() - elapsedBefore;
@@ -111,18 +113,19 @@ int HeadlessRunner::Run() {
         headless.Shutdown();
         return 3;
     }
-    const bool endOk = !_endListener || _endListener();
+    bool endOk = true;
+    for (const auto& listener : _endListeners) endOk = listener(GameSeconds()) && endOk;
     EndRun(backend.IsPaused());
     headless.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const int status = WriteSummary(wall);
-    return status == 0 && !endOk ? 1 : status;
+    return status != 0 ? status : (endOk ? 0 : 1);
 }
 
 void HeadlessRunner::EndRun(bool inBackground) {
     // As on a phone sent to the background: pause once, then quit, so the
     // profile is saved the way a device saves it. A run that ends paused is
-    // in the background already.
+    // in the background already, as is a window closed while minimised.
     if (!_paused && !inBackground) Engine::FrameLoop::DeliverPause(true);
     Engine::FrameLoop::DeliverQuit();
     Engine::Settings::Save();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/loop/Backend.h"
 
@@ -34,13 +35,16 @@ public:
     // Runs on `backend` (already started by its owner) instead of a headless
     // one. A real-time backend counts game time from its own clock.
     void UseBackend(Engine::Backend& backend, bool realTime);
-    // Called before every frame of game time with the game seconds so far.
-    void SetFrameListener(std::function<void(double)> listener) { _frameListener = std::move(listener); }
-    // Called once after the last frame, before the closing pause; false makes the exit status 1.
-    void SetEndListener(std::function<bool()> listener) { _endListener = std::move(listener); }
 
     ScriptCommands& Commands() { return _commands; }
     RunSummary& Summary() { return _summary; }
+
+    // Called before every frame of game time, ahead of that frame's script
+    // commands, with the game time; not while the application is paused.
+    void AddFrameListener(std::function<void(double)> listener) { _frameListeners.push_back(std::move(listener)); }
+    // Called once after the last frame, before the closing pause and the
+    // summary; false makes the run fail with exit status 1.
+    void AddEndListener(std::function<bool(double)> listener) { _endListeners.push_back(std::move(listener)); }
 
     // Loads the script (if any). False with `error` set when it is malformed.
     bool LoadScript(std::string& error);
@@ -48,8 +52,7 @@ public:
     // Runs to the end; returns the process exit status.
     int Run();
 
-    // The runner's clock: the frames' steps (a real-time window: their
-    // measured lengths) plus the seconds spent paused.
+    // The runner's clock: the frames' time plus the seconds spent paused.
     double GameSeconds() const {
         return (_realTime ? _gameElapsed : static_cast<double>(_gameFrames) * _step) + _pausedSeconds;
     }
@@ -57,11 +60,11 @@ public:
 
 private:
     void RunDueCommands();
-    double Limit() const;
     void Pause();
     void Resume();
     // While paused: on to the next command's time, or to the end of the run.
     void SkipPausedTime(double limit);
+    double Limit() const;
     // `inBackground`: the window was minimised or left when it closed.
     void EndRun(bool inBackground);
     int WriteSummary(double wallSeconds);
@@ -72,8 +75,8 @@ private:
     std::optional<Script> _script;
     std::function<bool()> _gameStarted = [] { return true; };
     std::function<bool()> _startupFailed = [] { return false; };
-    std::function<void(double)> _frameListener;
-    std::function<bool()> _endListener;
+    std::vector<std::function<void(double)>> _frameListeners;
+    std::vector<std::function<bool(double)>> _endListeners;
     Engine::Backend* _backend = nullptr;
     bool _realTime = false;
     double _gameElapsed = 0.0;

@@ -33,6 +33,9 @@ void AddOptions(CLI::App& cli, RunnerOptions& o) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--ui-dump", o.uiDumpFile,
                    "at the end, write every active widget as JSON (path, kind, text as shown, interactable, fill amount)");
+    cli.add_option("--timeline", o.timelineFile, "one JSON line every --timeline-every seconds and per event");
+    cli.add_option("--timeline-every", o.timelineEvery, "seconds of game time between timeline lines (default 5)")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace

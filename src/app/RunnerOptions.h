@@ -24,6 +24,8 @@ struct RunnerOptions {
     std::string screenshotFile;
     std::optional<double> shotAt;
     std::string uiDumpFile;
+    std::string timelineFile;
+    double timelineEvery = 5.0;
 
     double RunSeconds() const { return seconds.value_or(60.0); }
 };

@@ -37,8 +37,8 @@ int WindowFrontEnd::Open() {
 void WindowFrontEnd::Attach(HeadlessRunner& runner) {
     runner.UseBackend(_backend, !_backend.IsFixedStep());
     if (_options.screenshotFile.empty()) return;
-    runner.SetFrameListener([this](double gameSeconds) { OnFrame(gameSeconds); });
-    runner.SetEndListener([this] { return OnEnd(); });
+    runner.AddFrameListener([this](double gameSeconds) { OnFrame(gameSeconds); });
+    runner.AddEndListener([this](double) { return OnEnd(); });
 }
 
 void WindowFrontEnd::OnFrame(double gameSeconds) {

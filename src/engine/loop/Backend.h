@@ -17,11 +17,12 @@ public:
     // Frames run so far.
     virtual long long Frames() const = 0;
     // The real clock moves on by `seconds` without a frame, as while the
-    // application was in the background (a backend on the real clock has
-    // nothing to do).
-    virtual void AdvanceRealtime(double seconds) = 0;
-    // The application is in the background now (its pause was delivered).
-    virtual bool IsPaused() const = 0;
+    // application is in the background. A backend on the wall clock sees
+    // that time pass by itself.
+    virtual void AdvanceRealtime(double /*seconds*/) {}
+    // The application is in the background now (a minimised window): its
+    // pause has been delivered already.
+    virtual bool IsPaused() const { return false; }
 };
 
 }  // namespace Engine

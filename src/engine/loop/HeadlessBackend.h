@@ -18,9 +18,10 @@ public:
     double ElapsedSeconds() const override { return _elapsed; }
     long long Frames() const override { return _frames; }
     float StepSeconds() const { return _step; }
-    // The next frame reads the moved clock. No waiting, whatever the speed.
+    // The real clock moves on by `seconds` without a frame, as it does while
+    // the application is in the background; the next frame reads it. No
+    // waiting, whatever the speed.
     void AdvanceRealtime(double seconds) override;
-    bool IsPaused() const override { return false; }
 
 private:
     float _step;

@@ -57,6 +57,7 @@ class Chromium:
         self._next_id = 1
         self._events = []
         self._session = None
+        self._other = None
         self.console = []
 
     # -- protocol -----------------------------------------------------------
@@ -131,9 +132,14 @@ class Chromium:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
-    def leave_page(self):
-        """Navigates away, as a player closing the tab: the page is hidden and unloaded."""
-        self.call("Page.navigate", {"url": "about:blank"})
+    def hide_page(self):
+        """Brings another tab to the front, as a player switching away: the page is hidden."""
+        self._other = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.call("Target.activateTarget", {"targetId": self._other}, session=False)
+
+    def show_page(self):
+        """Closes the other tab again: the page is in front once more."""
+        self.call("Target.closeTarget", {"targetId": self._other}, session=False)
 
     def close(self):
         try:

@@ -90,12 +90,15 @@ def first_visit(browser_path, profile, url, shot):
             fail("the start-up did not reach the gameplay scene", browser.console)
         browser.pump(3)  # a few seconds of play, drawn on the canvas
         browser.screenshot(shot)
-        # Closing the tab hides the page: the game pauses and saves.
-        browser.leave_page()
-        if not browser.wait_for_console("[Web] Page hidden: the game pauses", 20):
-            fail("leaving the page did not pause the game", browser.console)
-        if not browser.wait_for_console("[Web] Saves stored in the browser", 20):
-            fail("the saves did not reach the browser's storage", browser.console)
+        # Switching to another tab hides the page: the game pauses and saves.
+        browser.hide_page()
+        for line in ("[Web] Page hidden: the game pauses", "[ProfileController] Save profile",
+                     "[Web] Saves stored in the browser"):
+            if not browser.wait_for_console(line, 20):
+                fail(f"hiding the page did not lead to \"{line}\"", browser.console)
+        browser.show_page()
+        if not browser.wait_for_console("[Web] Page shown: the game resumes", 20):
+            fail("showing the page again did not resume the game", browser.console)
     finally:
         browser.close()
     return browser.console

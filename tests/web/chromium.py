@@ -1,5 +1,6 @@
 """Headless Chromium driven over the DevTools protocol on a pipe: open a
-page, collect its console, wait for lines, take screenshots, leave the page."""
+page, collect its console, wait for lines, take screenshots, tap and click,
+hide the page behind another tab."""
 
 import base64
 import fcntl
@@ -131,6 +132,28 @@ class Chromium:
         data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
+
+    def canvas_point(self, fx, fy):
+        """Page coordinates of a point given as fractions of the canvas's width and height."""
+        expression = "JSON.stringify(Module.canvas.getBoundingClientRect())"
+        rect = json.loads(self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+                          ["result"]["value"])
+        return rect["left"] + rect["width"] * fx, rect["top"] + rect["height"] * fy
+
+    def tap(self, x, y):
+        """One finger down and up, as on a phone."""
+        self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.pump(0.2)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def click(self, x, y):
+        """The left mouse button pressed and released."""
+        self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent",
+                      {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            self.pump(0.2)
 
     def hide_page(self):
         """Brings another tab to the front, as a player switching away: the page is hidden."""

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/DataOrigin.h"
 #include "gameplay/scene/StageSceneData.h"
+#include "gameplay/stage/IStageSystem.h"
 #include "startup/VfxAddresses.h"
 #include "tools/log/Log.h"
 #include "tools/utils/TransformUtils.h"
@@ -136,7 +137,18 @@ void GameplaySystemsSetupProcess::SetupGameplaySystems() {
     std::shared_ptr<UpgradesSystem> upgrades;
     CreateProfileManager(upgrades);
     RegisterService<IUpgradesSystem>(upgrades.get());
-    // Chef health, chef, cooking and the stage system follow, with the stage gameplay.
+
+    CreateService(_model.ChefHealthSystem);
+    RegisterService<Systems::Chef::Health::IChefHealthSystem>(_model.ChefHealthSystem.get());
+
+    // Only kept in the model: nothing resolves the chef's presentation.
+    CreateService(_model.ChefSystem);
+
+    CreateService(_model.CookingSystem);
+    RegisterService<Cooking::ICookingSystem>(_model.CookingSystem.get());
+
+    CreateProfileManager(_model.StageSystem);
+    RegisterService<Systems::Stage::IStageSystem>(_model.StageSystem.get());
 }
 
 }  // namespace Game

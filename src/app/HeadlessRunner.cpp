@@ -46,7 +46,10 @@ int HeadlessRunner::Run() {
             if (_quit) break;
         }
         if (!backend.Step()) break;
-        if (started) ++_gameFrames;
+        if (started) {
+            ++_gameFrames;
+            for (const auto& observe : _frameObservers) observe(GameSeconds());
+        }
     }
     if (_startupFailed()) {
         backend.Shutdown();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/RunSummary.h"
 #include "app/RunnerOptions.h"
@@ -22,6 +23,9 @@ public:
     // A start-up that answers true here has stopped: the run ends at once
     // with exit status 3, without the closing pause and without a summary.
     void SetStartupFailedProbe(std::function<bool()> probe) { _startupFailed = std::move(probe); }
+
+    // Called after every game frame with the game time at its end.
+    void AddFrameObserver(std::function<void(double)> observer) { _frameObservers.push_back(std::move(observer)); }
 
     ScriptCommands& Commands() { return _commands; }
     RunSummary& Summary() { return _summary; }
@@ -44,6 +48,7 @@ private:
     ScriptCommands _commands;
     RunSummary _summary;
     std::optional<Script> _script;
+    std::vector<std::function<void(double)>> _frameObservers;
     std::function<bool()> _gameStarted = [] { return true; };
     std::function<bool()> _startupFailed = [] { return false; };
     double _step;

@@ -10,6 +10,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerOptions.h"
+#include "app/StageRunnerSetup.h"
 #include "balance/remote/ConfigClient.h"
 #include "balance/schema/BalanceLoader.h"
 #include "economy/runner/EconomyCommands.h"
@@ -93,6 +94,7 @@ int Run(const RunnerOptions& options) {
     }
     HeadlessRunner runner(options);
     AddGameCommands(runner);
+    AddStageGameplay(runner, options);
     std::string error;
     if (!runner.LoadScript(error)) {
         std::cerr << "bistro: " << error << "\n";

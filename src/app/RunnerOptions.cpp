@@ -31,6 +31,8 @@ void AddOptions(CLI::App& cli, RunnerOptions& o) {
                    "save a PNG of the frame at --shot-at (needs the window front-end; not available yet)");
     cli.add_option("--shot-at", o.shotAt, "game time of the screenshot (default: the last frame)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--player", o.player, "who plays: idle (nobody, default) or greedy (buys the cheapest upgrade, retries bosses)")
+        ->check(CLI::IsMember({"idle", "greedy"}));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ struct RunnerOptions {
     bool quiet = false;
     std::string screenshotFile;
     std::optional<double> shotAt;
+    // Who plays: "idle" (nobody) or "greedy" (see docs in README).
+    std::string player = "idle";
 
     double RunSeconds() const { return seconds.value_or(60.0); }
 };

@@ -23,7 +23,7 @@ inline constexpr std::array<Models::EnumName<StageBossResult>, 4> StageBossResul
     {StageBossResult::Cancel, "Cancel"},
 }};
 
-constexpr std::string_view EnumTypeName(StageBossResult) { return "StageBossResult"; }
-constexpr const auto& EnumValues(StageBossResult) { return StageBossResultNames; }
+constexpr std::string_view ToString(StageBossResult value) { return Models::Detail::NameOf(StageBossResultNames, value); }
+constexpr bool TryParse(std::string_view name, StageBossResult& value) { return Models::Detail::ParseName(StageBossResultNames, name, value); }
 
 }  // namespace Game::Systems::Stage::Boss

@@ -51,6 +51,7 @@ bool CookingSystem::TryClaimDish(std::unique_ptr<Dish::DishModel>& dish) {
         dish->IsCritical = true;
     }
     _cookingModel.Progress = 0.0f;
+    ++_cookedDishesCount;
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
     void ResetProgress() { _cookingModel.Progress = 0.0f; }
 
     const Data::CookingModel& Model() const { return _cookingModel; }
+    // Dishes handed over since launch.
+    int CookedDishesCount() const { return _cookedDishesCount; }
 
 private:
     void ProcessDishCooking();
@@ -42,6 +44,7 @@ private:
     IFactorSystem& _factorSystem;
     Data::CookingModel _cookingModel;
     const Models::Dish::DishData* _dishData;
+    int _cookedDishesCount = 0;
 };
 
 }  // namespace Game::Cooking

@@ -49,6 +49,7 @@ public:
     const Data::StageGuestListModel& ListModel() const { return _listModel; }
     const Systems::StageGuestsRoomController& RoomController() const { return *_roomController; }
     const Systems::Stage::Guests::StageGuestQueueProvider& QueueProvider() const { return *_queueProvider; }
+    const Systems::Stage::Guests::StageGuestRewardController& RewardController() const { return *_rewardController; }
     const Common::StateMachine::StateMachineBase* FindMachine(const Data::StageGuestModel& guest) const;
 
 private:

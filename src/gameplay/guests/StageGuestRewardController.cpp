@@ -21,6 +21,7 @@ StageGuestRewardController::StageGuestRewardController(const StageSystemModel& s
 
 void StageGuestRewardController::GiveReward(const Data::IStageGuestInfo& guest) {
     const int stageNumber = _stageSystemModel.CurrentStageIndex();
+    ++_paidGuestsCount;
     GiveSoft(stageNumber, guest);
     GiveExperience(stageNumber);
 }

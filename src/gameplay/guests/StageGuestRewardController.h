@@ -30,12 +30,15 @@ public:
 
     int GetSoftAmount(int stageNumber) const;
     int GetExperienceAmount(int stageNumber) const;
+    // Guests paid since this controller was made.
+    int PaidGuestsCount() const { return _paidGuestsCount; }
 
 private:
     const StageSystemModel& _stageSystemModel;
     BalanceModel& _balanceModel;
     IRewardSystem& _rewardSystem;
     Waves::StageGuestViewController& _viewController;
+    int _paidGuestsCount = 0;
 };
 
 }  // namespace Game::Systems::Stage::Guests

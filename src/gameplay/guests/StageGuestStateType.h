@@ -27,7 +27,7 @@ inline constexpr std::array<Models::EnumName<StageGuestStateType>, 6> StageGuest
     {StageGuestStateType::MovingOut, "MovingOut"},
 }};
 
-constexpr std::string_view EnumTypeName(StageGuestStateType) { return "StageGuestStateType"; }
-constexpr const auto& EnumValues(StageGuestStateType) { return StageGuestStateTypeNames; }
+constexpr std::string_view ToString(StageGuestStateType value) { return Models::Detail::NameOf(StageGuestStateTypeNames, value); }
+constexpr bool TryParse(std::string_view name, StageGuestStateType& value) { return Models::Detail::ParseName(StageGuestStateTypeNames, name, value); }
 
 }  // namespace Game::Data

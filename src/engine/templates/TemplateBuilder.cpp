@@ -279,6 +279,7 @@ SceneBuildResult TemplateBuilder::ParseScene(std::string_view json, const std::s
     } else {
         FieldReader top(doc, context, "", "");
         top.Read("name", result.name);
+        top.Read("requires", result.requiredAssets);
         TreeBuild build(context);
         std::vector<SceneObject*> roots;
         const nlohmann::json& list = doc["roots"];

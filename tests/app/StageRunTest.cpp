@@ -58,19 +58,20 @@ TEST_P(BossFightOutcome, EndsTheFightAndMovesTheStageAccordingly) {
 const Patch WeakBoss{"StageBossConfig.json", 0, "healthDefault", 1};
 const Patch StrongBoss{"StageBossConfig.json", 0, "healthDefault", 1000000};
 const Patch ShortFight{"StageBossConfig.json", 0, "timeToEat", 3.0};
+const Patch LongFight{"StageBossConfig.json", 0, "timeToEat", 500.0};
 
 INSTANTIATE_TEST_SUITE_P(
     Results, BossFightOutcome,
     testing::Values(
         // Each victory opens the next stage, whose boss starts by itself.
-        BossCase{"WonFightsOpenTheNextStages", ShortStages({WeakBoss}), "", "idle", 90.0, {"Victory", "Victory"}, 2,
+        BossCase{"WonFightsOpenTheNextStages", ShortStages({WeakBoss}), "", "idle", 20.0, {"Victory", "Victory"}, 2,
                  "Victory"},
         BossCase{"LostOnTimeWaitsForTheRequest", ShortStages({StrongBoss, ShortFight}), "", "idle", 90.0,
                  {"OutOfTime"}, 0, "OutOfTime"},
         BossCase{"RequestAfterALostFightFightsAgain", ShortStages({StrongBoss, ShortFight}), "60 boss request\n", "idle",
                  90.0, {"OutOfTime", "OutOfTime"}, 0, "OutOfTime"},
-        BossCase{"CancelledFightGivesNothingAndWaits", ShortStages({StrongBoss}),
-                 "40 boss cancel\n41 boss cancel\n45 boss request\n50 boss cancel\n", "idle", 90.0,
+        BossCase{"CancelledFightWaitsForTheRequest", ShortStages({StrongBoss, LongFight}),
+                 "20 boss cancel\n21 boss cancel\n25 boss request\n30 boss cancel\n", "idle", 40.0,
                  {"Cancel", "Cancel"}, 0, "Cancel"},
         BossCase{"GreedyRetriesAMinuteAfterALoss", ShortStages({StrongBoss, ShortFight}), "", "greedy", 100.0,
                  {"OutOfTime", "OutOfTime"}, 0, "OutOfTime"}),
@@ -122,7 +123,7 @@ TEST_P(SavedStageResumes, AtTheSavedStageAndWave) {
 INSTANTIATE_TEST_SUITE_P(
     States, SavedStageResumes,
     testing::Values(
-        ResumeCase{"MidWave", {{"StageData.json", -1, "foesPerWaveAmount", 2}}, 40.0, "Guests", false},
+        ResumeCase{"MidWave", {{"StageData.json", -1, "foesPerWaveAmount", 2}}, 15.0, "Guests", false},
         ResumeCase{"DuringAFight", ShortStages({StrongBoss}), 30.0, "BossFight", true},
         ResumeCase{"AfterALostFight", ShortStages({StrongBoss, ShortFight}), 40.0, "Guests", false},
         ResumeCase{"AfterAVictory", ShortStages({WeakBoss, {"StageData.json", -1, "foesPerWaveAmount", 3}}), 50.0,

@@ -1,5 +1,8 @@
 #include "gameplay/boss/StageBossController.h"
 
+#include <iterator>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "balance/BalanceModel.h"
@@ -108,7 +111,10 @@ void StageBossController::ProcessEating() {
     const float damage = _model.Dish->Damage;
     _model.Health -= damage;
     _viewController->ShowDamageText(damage);
-    Log::Info(this, fmt::format("Boss Damage: {0}; Critical: {1}", damage, _model.Dish->IsCritical ? "True" : "False"));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "Boss Damage: {0}; Critical: {1}", damage,
+                   _model.Dish->IsCritical ? "True" : "False");
+    Log::Info("StageBossController", std::string_view(line.data(), line.size()));
     _viewController->DestroyDishView(*_model.Dish);
     _model.Dish.reset();
     _viewController->SetAnimationTrigger(_waitingDishKey);

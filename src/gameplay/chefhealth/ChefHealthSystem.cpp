@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -34,7 +36,11 @@ float ChefHealthSystem::ReadMaxHealth() const {
 
 void ChefHealthSystem::DoDamage(float damage) {
     ChangeHealth(-Finite(damage));
-    Log::Info(this, fmt::format("Chef damage: {0}; Current : {1}/{2}", damage, _model.Health, _model.MaxHealth));
+    // Formatted on the stack: hits come every few seconds during play.
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "Chef damage: {0}; Current : {1}/{2}", damage, _model.Health,
+                   _model.MaxHealth);
+    Log::Info("ChefHealthSystem", std::string_view(line.data(), line.size()));
 }
 
 void ChefHealthSystem::DoHeal(float heal) { ChangeHealth(Finite(heal)); }

@@ -1,5 +1,8 @@
 #include "gameplay/guests/states/GuestEatingDishState.h"
 
+#include <iterator>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "balance/BalanceModel.h"
@@ -28,8 +31,10 @@ void GuestEatingDishState::OnUpdate() {
     if (_model->EatingCooldown > 0.0f) return;
     const Dish::DishModel& dish = *_model->Dish;
     _model->Health -= dish.Damage;
-    Log::Info("StageGuestController",
-              fmt::format("Guest Damage: {0}; Critical: {1}", dish.Damage, dish.IsCritical ? "True" : "False"));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "Guest Damage: {0}; Critical: {1}", dish.Damage,
+                   dish.IsCritical ? "True" : "False");
+    Log::Info("StageGuestController", std::string_view(line.data(), line.size()));
     _context.ViewController.ShowDamageText(dish.Damage, _model->Info());
     _context.ViewController.DestroyDishView(dish);
     _model->Dish.reset();

@@ -122,8 +122,18 @@ void StageSystem::OnBossFinished() {
     if (result != StageBossResult::Victory) {
         _stageController->RestartWave();
     } else {
+        AdvanceStageProgress();
         LoadNextStageAsync();
     }
+}
+
+void StageSystem::AdvanceStageProgress() {
+    // Saved at once: a profile written while the next stage loads must not
+    // bring the beaten boss back after a restart.
+    Data::StageSystemProfile& profile = *Profile();
+    profile.StageIndex += 1;
+    profile.DefeatedGuestsCount = 0;
+    profile.StageProfile.WaveIndex = 0;
 }
 
 void StageSystem::LoadNextStageAsync() {
@@ -143,12 +153,6 @@ void StageSystem::OnNextStageAssetsLoaded() {
     ActivateNextStage();
 }
 
-void StageSystem::ActivateNextStage() {
-    Data::StageSystemProfile& profile = *Profile();
-    profile.StageIndex += 1;
-    profile.DefeatedGuestsCount = 0;
-    profile.StageProfile.WaveIndex = 0;
-    ActivateStage(profile.StageIndex, 0);
-}
+void StageSystem::ActivateNextStage() { ActivateStage(Profile()->StageIndex, 0); }
 
 }  // namespace Game::Systems::Stage

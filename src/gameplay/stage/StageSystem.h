@@ -74,6 +74,7 @@ private:
     void TryCancelBossFight();
     void OnFoeKilled();
     void OnBossFinished();
+    void AdvanceStageProgress();
     void LoadNextStageAsync();
     void OnNextStageAssetsLoaded();
     void ActivateNextStage();

@@ -131,3 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A saved stage that is no place in the game starts over instead of leaving the room empty for ever.
+TEST(StageRun, NegativeSavedStageStartsAtTheFirstStage) {
+    const std::string dir = MakeTempDir("bistro-negative");
+    const auto first = RunSummary(dir, 1.0, {"--seed", "1"});
+    ASSERT_FALSE(first.contains("exitCode")) << first.dump(2);
+    const std::string path = dir + "/data/profile/profile.json";
+    for (const std::string& file : {path, dir + "/data/profile/backup.json"}) {
+        auto profile = nlohmann::json::parse(TestSupport::ReadFile(file));
+        profile["Profile"]["Stage"]["StageIndex"] = -3;
+        TestSupport::WriteFile(file, profile.dump(2));
+    }
+    const auto second = RunSummary(dir, 30.0, {"--seed", "1"});
+    ASSERT_FALSE(second.contains("exitCode")) << second.dump(2);
+    EXPECT_EQ(second.at("stageIndex").get<int>(), 0);
+    EXPECT_GT(second.at("guestsServed").get<int>(), 0);
+}
+
+}  // namespace

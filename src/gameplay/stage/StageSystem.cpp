@@ -38,6 +38,15 @@ std::shared_ptr<Data::StageSystemProfile> StageSystem::CreateDefaultProfile() {
 
 void StageSystem::OnProfileSet() {
     const std::shared_ptr<Data::StageSystemProfile>& profile = Profile();
+    // A negative index has no stage data and would leave the stage without
+    // guests for ever; it can only come from an edited or damaged file.
+    if (profile->StageIndex < 0 || profile->StageProfile.WaveIndex < 0) {
+        Log::Warning(this, fmt::format("Saved stage {0}, wave {1} is not a place in the game; starting at stage 0",
+                                       profile->StageIndex, profile->StageProfile.WaveIndex));
+        profile->StageIndex = 0;
+        profile->StageProfile.WaveIndex = 0;
+        profile->DefeatedGuestsCount = 0;
+    }
     _model->StageProfile = profile;
     _chefHealthDamageController = std::make_unique<Game::Stage::ChefHealthDamageController>(*_model);
     _stageController = std::make_unique<StageController>(profile->StageProfile);

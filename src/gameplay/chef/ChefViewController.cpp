@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/assets/IAssetsProvider.h"
 #include "core/services/SL.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "gameplay/chef/ChefStuffViewController.h"
@@ -32,7 +33,9 @@ ChefViewController::ChefViewController()
         _availableActions.push_back(spot.AttackId);
     }
     _chefStuffViewController = std::make_unique<ChefStuffViewController>(_sceneData);
-    _chefView.AssembleBody(Services::SL::Resolve<Assets::IAssetsProvider>());
+    // The body parts are assets the scene requires, loaded with it.
+    _chefView.AssembleBody(
+        [](const std::string& address) { return Engine::AssetCatalog::FindLoaded<Engine::SceneObject>(address); });
 }
 
 ChefViewController::~ChefViewController() { _motionTween.Kill(false); }

@@ -1,6 +1,7 @@
 #include "gameplay/scene/ChefView.h"
 
-#include "core/assets/IAssetsProvider.h"
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/rendering/BoneMap.h"
 #include "engine/rendering/SkinnedMesh.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Instantiate.h"
 #include "gameplay/scene/ChefViewModel.h"
+#include "tools/log/Log.h"
 
 namespace Game::Systems::Chef {
 
@@ -17,15 +19,18 @@ ChefView::ChefView()
       _motionXKey(Engine::Animator::StringToHash("MotionX")),
       _motionYKey(Engine::Animator::StringToHash("MotionY")) {}
 
-void ChefView::AssembleBody(Assets::IAssetsProvider& assetsProvider) {
+void ChefView::AssembleBody(const TemplateLookup& findTemplate) {
     if (_assembled) return;
     _assembled = true;
     const Engine::BoneMap skeleton = Engine::BoneMap::Collect(*bonesRoot);
     for (const std::string& address : bodyParts) {
-        Engine::SceneObject* part = nullptr;
-        assetsProvider.GetAsset(address, part);
-        const Engine::SkinnedMesh* proto = part != nullptr ? part->GetComponentInChildren<Engine::SkinnedMesh>(true) : nullptr;
-        if (proto == nullptr) continue;
+        const Engine::SceneObject* part = findTemplate(address);
+        const Engine::SkinnedMesh* proto =
+            part != nullptr ? part->GetComponentInChildren<Engine::SkinnedMesh>(true) : nullptr;
+        if (proto == nullptr) {
+            Velto::Tools::Log::Log::Error(this, fmt::format("Body part \"{0}\" has no skinned mesh to put on", address));
+            continue;
+        }
         Engine::SkinnedMesh& mesh = Engine::Instantiate(*proto, GetTransform());
         try {
             skeleton.Rebind(mesh);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,10 @@
 
 namespace Engine {
 class Animator;
+class SceneObject;
 class SkinnedMesh;
 class Transform;
 }  // namespace Engine
-namespace Game::Assets {
-class IAssetsProvider;
-}
 
 namespace Game::Systems::Chef {
 
@@ -25,12 +24,15 @@ class ChefView : public Velto::Tools::RequiredFieldsComponent {
 public:
     ChefView();
 
+    // Body-part templates by address: the scene's own assets.
+    using TemplateLookup = std::function<const Engine::SceneObject*(const std::string& address)>;
+
     // Copies the skinned mesh of every body-part template under the chef and
     // puts it on the chef's skeleton (bones matched by name); once. Throws
     // std::invalid_argument when two bones of the skeleton share a name or a
-    // part needs a bone the skeleton lacks. A missing template is skipped
-    // (its lookup has logged it).
-    void AssembleBody(Assets::IAssetsProvider& assetsProvider);
+    // part needs a bone the skeleton lacks. A missing template is logged and
+    // skipped.
+    void AssembleBody(const TemplateLookup& findTemplate);
     // While the model is in motion the figure takes its position and rotation.
     void DoUpdate();
     // The move animation toward a station, with its direction.

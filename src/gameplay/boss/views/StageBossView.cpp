@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/FieldReader.h"
 #include "engine/templates/Instantiate.h"
 
 namespace Game::Systems::Stage::Boss {
@@ -24,6 +26,11 @@ void StageBossView::Teleport(const Engine::Vector3& position, const Engine::Quat
 
 void StageBossView::DeclareFields(Velto::Tools::RequiredFieldList& fields) const {
     fields.Add("visualParent", visualParent);
+}
+
+void RegisterBossViewComponents() {
+    Engine::ComponentRegistry::Register<StageBossView>(
+        "StageBossView", [](StageBossView& v, const Engine::FieldReader& f) { f.Require("visualParent", v.visualParent); });
 }
 
 }  // namespace Game::Systems::Stage::Boss

@@ -36,4 +36,7 @@ private:
     std::optional<StageBossViewModel> _viewModel;
 };
 
+// Adds "StageBossView" to the component registry.
+void RegisterBossViewComponents();
+
 }  // namespace Game::Systems::Stage::Boss

@@ -6,6 +6,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/FieldReader.h"
 #include "engine/templates/Instantiate.h"
 #include "gameplay/guests/views/StageGuestViewModel.h"
 #include "ui/bindings/ProgressBar.h"
@@ -89,7 +91,10 @@ void StageGuestView::UpdateHealthView() { healthView->SetProgress(1.0f - _viewMo
 
 void StageGuestView::SetStateTrigger(Data::StageGuestStateType state) {
     const auto index = static_cast<std::size_t>(state);
-    if (index < StateTriggers().size()) _animator->SetTrigger(StateTriggers()[index]);
+    if (index >= StateTriggers().size()) return;
+    // A state left before the animator took its trigger is not played late.
+    for (const int trigger : StateTriggers()) _animator->ResetTrigger(trigger);
+    _animator->SetTrigger(StateTriggers()[index]);
 }
 
 void StageGuestView::DeclareFields(Velto::Tools::RequiredFieldList& fields) const {
@@ -97,6 +102,16 @@ void StageGuestView::DeclareFields(Velto::Tools::RequiredFieldList& fields) cons
     fields.Add("tweenAnchor", tweenAnchor);
     fields.Add("canvasTransform", canvasTransform);
     fields.Add("healthView", healthView);
+}
+
+void RegisterGuestViewComponents() {
+    Engine::ComponentRegistry::Register<StageGuestView>("StageGuestView", [](StageGuestView& v, const Engine::FieldReader& f) {
+        f.Require("animatorController", v.animatorController);
+        f.Require("visualParent", v.visualParent);
+        f.Require("tweenAnchor", v.tweenAnchor);
+        f.Require("canvasTransform", v.canvasTransform);
+        f.Require("healthView", v.healthView);
+    });
 }
 
 }  // namespace Game::Waves

@@ -73,4 +73,7 @@ private:
     std::unique_ptr<StageGuestViewModel> _viewModel;
 };
 
+// Adds "StageGuestView" to the component registry.
+void RegisterGuestViewComponents();
+
 }  // namespace Game::Waves

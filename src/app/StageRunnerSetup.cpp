@@ -16,12 +16,18 @@ void AddStageGameplay(HeadlessRunner& runner, const RunnerOptions& options) {
         std::string error;
         if (!Game::Runner::StageCommands::RunBossCommand(arguments, error)) Engine::Debug::LogError("[Runner] " + error);
     });
-    // The tracker looks first, so it sees an upgrade affordable before the bot buys it.
+    // Before every frame the game so far is looked at, and once more after
+    // the last one; the tracker looks first, so it sees an upgrade
+    // affordable before the bot buys it.
     auto tracker = std::make_shared<Game::Runner::StageRunTracker>();
-    runner.AddFrameObserver([tracker](double gameSeconds) { tracker->OnFrame(gameSeconds); });
+    runner.AddFrameListener([tracker](double gameSeconds) { tracker->OnFrame(gameSeconds); });
+    runner.AddEndListener([tracker](double gameSeconds) {
+        tracker->OnFrame(gameSeconds);
+        return true;
+    });
     if (options.player == "greedy") {
         auto player = std::make_shared<Game::Runner::GreedyPlayer>();
-        runner.AddFrameObserver([player](double gameSeconds) { player->OnFrame(gameSeconds); });
+        runner.AddFrameListener([player](double gameSeconds) { player->OnFrame(gameSeconds); });
     }
     runner.Summary().AddContributor([tracker](nlohmann::ordered_json& summary) { tracker->WriteSummary(summary); });
 }

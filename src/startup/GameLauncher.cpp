@@ -40,7 +40,9 @@
 #include "tools/pools/SceneObjectPool.h"
 #include "tools/routines/RoutineRunner.h"
 #include "tools/time/TimeFormatter.h"
+#include "screens/ScreenComponents.h"
 #include "ui/bindings/BindingComponents.h"
+#include "ui/windows/WindowsComponents.h"
 
 namespace Game {
 
@@ -56,6 +58,8 @@ void GameLauncher::RegisterComponentTypes() {
     Systems::Navigation::RegisterNavigationComponents();
     Systems::FloatingNumbers::RegisterFloatingTextComponents();
     Ui::RegisterBindingComponents();
+    Velto::Windows::RegisterWindowsComponents();
+    Ui::RegisterScreenComponents();
     Waves::RegisterSceneDataComponents();
     Waves::RegisterGuestViewComponents();
     Dish::RegisterDishComponents();

@@ -90,12 +90,12 @@ void GameMain::Update() {
         _coreSystemsModel->VfxSystem->Update();
     }
     if (_gameplaySystemsModel) {
-        // The HUD joins at the end with the user interface.
         _gameplaySystemsModel->StageSystem->Update();
         _gameplaySystemsModel->CookingSystem->Update();
         _gameplaySystemsModel->FloatingTextSystem->Update();
         _gameplaySystemsModel->ChefHealthSystem->Update();
         _gameplaySystemsModel->ChefSystem->DoUpdate();
+        _gameplaySystemsModel->HudSystem->DoUpdate();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Settings.h"
 #include "startup/LocalizationInitializer.h"
 #include "support/BinaryRun.h"
+#include "support/CaseName.h"
 #include "tools/localization/LocalizationManager.h"
 #include "tools/time/TimeFormatter.h"
 
@@ -55,10 +56,12 @@ protected:
 };
 
 struct LanguageCase {
+    const char* name;
     std::string setting;
     const char* locale;
     std::string expected;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageChoice : public Localization, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -68,12 +71,14 @@ TEST_P(LanguageChoice, TakesTheSettingThenTheLocaleThenEnglish) {
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoice,
-                         ::testing::Values(LanguageCase{"de", "fr_FR.UTF-8", "de"},
-                                           LanguageCase{"xx", "de_DE.UTF-8", "de"},
-                                           LanguageCase{"", "fr_FR.UTF-8", "en"},
+INSTANTIATE_TEST_SUITE_P(SettingAndLocale, LanguageChoice,
+                         ::testing::Values(LanguageCase{"SettingWins", "de", "fr_FR.UTF-8", "de"},
+                                           LanguageCase{"UnknownSettingGivesLocale", "xx", "de_DE.UTF-8", "de"},
+                                           LanguageCase{"UnknownLocaleGivesEnglish", "", "fr_FR.UTF-8", "en"},
                                            // A setting that looks like a path never leaves the folder.
-                                           LanguageCase{"../localization/de", "C", "en"}));
+                                           LanguageCase{"PathLikeSettingGivesEnglish", "../localization/de", "C",
+                                                        "en"}),
+                         TestSupport::CaseName{});
 
 TEST_F(Localization, ConfigTextsAndTimeUnitsComeFromTheLanguageFileOrShowTheKey) {
     Choose("", "C");

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/ActiveList.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/time/Time.h"
 
@@ -18,7 +17,6 @@ namespace {
 struct Registry {
     ActiveList<Animator> animators;
     Animator::ControllerResolver resolver;
-    bool registered = false;
 };
 
 Registry& R() {
@@ -65,17 +63,12 @@ void Animator::Awake() {
     SetController(resolved);
 }
 
-void Animator::OnEnable() {
-    Registry& r = R();
-    if (!r.registered) {
-        r.registered = true;
-        FrameLoop::AddHandler(FramePhase::Animation, [] {
-            const float dt = Time::DeltaTime();
-            R().animators.ForEach([dt](Animator& animator) { animator.Advance(dt); });
-        });
-    }
-    r.animators.Add(this);
+void Animator::AdvanceAll() {
+    const float dt = Time::DeltaTime();
+    R().animators.ForEach([dt](Animator& animator) { animator.Advance(dt); });
 }
+
+void Animator::OnEnable() { R().animators.Add(this); }
 
 void Animator::OnDisable() { R().animators.Remove(this); }
 

@@ -72,6 +72,8 @@ public:
 
     // One step of `deltaTime` seconds (the frame step calls it).
     void Advance(float deltaTime);
+    // The frame step: every enabled animator, on scaled time (Animation phase).
+    static void AdvanceAll();
 
     // Resolves "controller" addresses of animators built from data.
     using ControllerResolver = std::function<const AnimatorController*(const std::string& address)>;

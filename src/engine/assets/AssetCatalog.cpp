@@ -9,7 +9,6 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
@@ -54,7 +53,6 @@ struct LoadedAsset {
 };
 
 struct CatalogState {
-    bool handlerRegistered = false;
     std::string root;
     bool catalogRead = false;
     std::string catalogError;
@@ -88,7 +86,8 @@ std::unique_ptr<Object> LoadAtlasFile(const std::string& path, std::string& erro
         return nullptr;
     }
     std::string problem;
-    auto atlas = SpriteAtlas::FromJson(document, fs::path(path).stem().string(), problem);
+    auto atlas = SpriteAtlas::FromJson(document, fs::path(path).stem().string(), problem,
+                                       fs::path(path).parent_path().string());
     if (!atlas) error = fmt::format("{0}: {1}", path, problem);
     return atlas;
 }
@@ -163,12 +162,6 @@ void ReadCatalog(CatalogState& s) {
         }
         s.entries[address] = CatalogEntry{kind->get<std::string>(), file->get<std::string>(), std::move(required)};
     }
-}
-
-void EnsureHandler(CatalogState& s) {
-    if (s.handlerRegistered) return;
-    s.handlerRegistered = true;
-    FrameLoop::AddHandler(FramePhase::Input, [] { AssetCatalog::Poll(); });
 }
 
 void Unreference(CatalogState& s, const std::string& address) {
@@ -283,7 +276,6 @@ AssetHandle AssetCatalog::LoadAsync(const std::string& address) { return LoadAsy
 
 AssetHandle AssetCatalog::LoadAsync(const std::string& address, bool (*accepts)(const Object&), const char* typeName) {
     CatalogState& s = State();
-    EnsureHandler(s);
     auto load = std::make_shared<Detail::AssetLoad>();
     load->address = address;
     load->requestFrame = Time::FrameCount();
@@ -307,6 +299,16 @@ Object* AssetCatalog::FindLoaded(const std::string& address) {
     const auto& loaded = State().loaded;
     const auto it = loaded.find(address);
     return it == loaded.end() ? nullptr : it->second.asset.get();
+}
+
+std::vector<std::string> AssetCatalog::FilesOfKind(const std::string& kind) {
+    CatalogState& s = State();
+    ReadCatalog(s);
+    std::vector<std::string> files;
+    for (const auto& [address, entry] : s.entries) {
+        if (entry.kind == kind) files.push_back((fs::path(Root()) / entry.file).string());
+    }
+    return files;
 }
 
 bool AssetCatalog::Contains(const std::string& address) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/scene/Object.h"
@@ -42,6 +43,8 @@ public:
     static T* FindLoaded(const std::string& address) { return dynamic_cast<T*>(FindLoaded(address)); }
 
     static bool Contains(const std::string& address);
+    // Paths of the files of every address of that kind, in address order.
+    static std::vector<std::string> FilesOfKind(const std::string& kind);
     static void RegisterLoader(const std::string& kind, Loader loader);
 
     // Folder holding catalog.json; default "<content>/assets". Forgets the

@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
 
 namespace Engine {
@@ -23,8 +22,10 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string url;
     std::string body;
-    std::size_t maxBodyBytes = 0;
+    std::size_t maxBodyBytes = HttpOptions::DefaultMaxBodyBytes;
+    bool keepBodyPrefix = false;
     bool bodyTooLarge = false;
+    bool bodyTruncated = false;
     double timeoutSeconds = 0.0;
     Clock::time_point deadline{};
     TaskCompletionSource<HttpResponse> completion;
@@ -38,7 +39,6 @@ struct Transfer {
 
 struct HttpState {
     CURLM* multi = nullptr;
-    bool handlerRegistered = false;
     int nextId = 1;
     std::vector<std::unique_ptr<Transfer>> transfers;
     std::string userAgent;
@@ -56,18 +56,21 @@ CURLM* Multi() {
         s.multi = curl_multi_init();
         s.userAgent = "bistro/" + Platform::ApplicationVersion();
     }
-    if (!s.handlerRegistered) {
-        s.handlerRegistered = true;
-        FrameLoop::AddHandler(FramePhase::Input, [] { Http::Poll(); });
-    }
     return s.multi;
 }
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
-    if (transfer->maxBodyBytes > 0 && transfer->body.size() + bytes > transfer->maxBodyBytes) {
-        transfer->bodyTooLarge = true;
+    // Checked here, after decompression, so a small compressed body can't
+    // grow past the limit either.
+    if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
+        if (transfer->keepBodyPrefix) {
+            transfer->body.append(data, transfer->maxBodyBytes - transfer->body.size());
+            transfer->bodyTruncated = true;
+        } else {
+            transfer->bodyTooLarge = true;
+        }
         return 0;  // aborts the transfer with a write error
     }
     transfer->body.append(data, bytes);
@@ -86,7 +89,8 @@ std::string Describe(const Transfer& transfer, CURLcode code) {
 HttpResponse MakeResponse(Transfer& transfer, CURLcode code) {
     HttpResponse response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    if (code != CURLE_OK) {
+    response.bodyTruncated = transfer.bodyTruncated;
+    if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && transfer.bodyTruncated)) {
         response.error = Describe(transfer, code);
     } else if (response.statusCode >= 400) {
         response.error = fmt::format("HTTP error {0}", response.statusCode);
@@ -166,7 +170,8 @@ HttpRequest Http::Send(const std::string& url, const HttpOptions& options) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = s.nextId++;
     transfer->url = url;
-    transfer->maxBodyBytes = options.maxBodyBytes;
+    transfer->maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : HttpOptions::DefaultMaxBodyBytes;
+    transfer->keepBodyPrefix = options.keepBodyPrefix;
     transfer->timeoutSeconds = options.timeoutSeconds;
     transfer->deadline = options.timeoutSeconds > 0.0
                              ? Clock::now() + std::chrono::duration_cast<Clock::duration>(

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -10,6 +12,36 @@
 #include "engine/templates/FieldReader.h"
 
 namespace Engine {
+namespace {
+
+template <class T>
+std::vector<T*>& Registry() {
+    static std::vector<T*> active;
+    return active;
+}
+
+template <class T>
+void Enlist(T* renderer) {
+    auto& active = Registry<T>();
+    if (std::find(active.begin(), active.end(), renderer) == active.end()) active.push_back(renderer);
+}
+
+template <class T>
+void Discharge(T* renderer) {
+    std::erase(Registry<T>(), renderer);
+}
+
+}  // namespace
+
+ShapeRenderer::~ShapeRenderer() { Discharge(this); }
+const std::vector<ShapeRenderer*>& ShapeRenderer::Active() { return Registry<ShapeRenderer>(); }
+void ShapeRenderer::OnEnable() { Enlist(this); }
+void ShapeRenderer::OnDisable() { Discharge(this); }
+
+SpriteRenderer::~SpriteRenderer() { Discharge(this); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::Active() { return Registry<SpriteRenderer>(); }
+void SpriteRenderer::OnEnable() { Enlist(this); }
+void SpriteRenderer::OnDisable() { Discharge(this); }
 
 Vector3 ShapeRenderer::WorldSize() const {
     const Vector3 scale = GetTransform().LossyScale();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -20,8 +22,16 @@ public:
     Color color = Color::White();
     int sortingOrder = 0;
 
+    ~ShapeRenderer() override;
+    // Enabled renderers of active objects, in no particular order.
+    static const std::vector<ShapeRenderer*>& Active();
+
     // The world size after the scale of the object and its parents.
     Vector3 WorldSize() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

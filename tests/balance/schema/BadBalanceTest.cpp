@@ -37,7 +37,7 @@ TEST_P(BadBalanceTest, ReportsOneLineNamingFileRecordAndKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Documents, BadBalanceTest,
+    BadDocuments, BadBalanceTest,
     testing::Values(
         BadCase{"not_json", {"StageData.json: invalid JSON at line 2, column 44"}},
         BadCase{"record_not_object", {"RangeInt.json: record [0]: expected a RangeInt object, found a string \"range\""}},

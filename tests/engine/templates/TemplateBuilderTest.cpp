@@ -8,6 +8,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/templates/TestComponents.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ struct BadCase {
     const char* json;
     const char* line;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadTemplateTest : public TemplateBuilderTest, public ::testing::WithParamInterface<BadCase> {};
 
@@ -207,8 +209,8 @@ const BadCase kBadCases[] = {
      "t.json: Guest/Arm: position: expected [x, y, z]"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadTemplateTest, ::testing::ValuesIn(kBadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TemplateProblems, BadTemplateTest, ::testing::ValuesIn(kBadCases),
+                         TestSupport::CaseName{});
 
 TEST_F(TemplateBuilderTest, AMissingFileIsReported) {
     auto built = TemplateBuilder::LoadTemplate("no/such/template.json");

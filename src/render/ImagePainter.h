@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/math/Color.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Render {
+
+class AtlasTextures;
+
+// Draws an image widget: its sprite from the atlas image (tinted by the
+// image colour) or a plain coloured rectangle, cut to its fill amount when
+// it is a filled image (horizontal, vertical or radial).
+class ImagePainter {
+public:
+    static void Draw(SDL_Renderer& renderer, AtlasTextures& atlases, const Engine::Image& image, SDL_FRect rect,
+                     const Engine::Color& color);
+
+private:
+    static void Radial(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* source, const Engine::Image& image,
+                       SDL_FRect rect, SDL_Color color);
+};
+
+}  // namespace Render

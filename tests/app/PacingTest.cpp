@@ -35,11 +35,11 @@ protected:
 TEST_P(Pacing, MeetsTheTargetsOfTheBalanceDocument) {
     const auto summary = Run();
     if (summary.contains("exitCode")) return;
-    EXPECT_LE(First(summary, "firstGuestPaid"), 15.0);
-    EXPECT_LE(First(summary, "firstUpgradeAffordable"), 60.0);
-    EXPECT_GE(First(summary, "firstBossFight"), 120.0);
-    EXPECT_LE(First(summary, "firstBossFight"), 240.0);
-    EXPECT_LE(First(summary, "firstLevelUp"), 180.0);
+    EXPECT_LE(First(summary, "guestPaid"), 15.0);
+    EXPECT_LE(First(summary, "upgradeAffordable"), 60.0);
+    EXPECT_GE(First(summary, "bossFight"), 120.0);
+    EXPECT_LE(First(summary, "bossFight"), 240.0);
+    EXPECT_LE(First(summary, "levelUp"), 180.0);
 
     const auto& fights = summary.at("bossFights");
     if (GetParam().player == "greedy") {

@@ -102,10 +102,10 @@ void StageRunTracker::WriteSummary(nlohmann::ordered_json& summary) const {
                           {"secondsLeft", Rounded(fight.SecondsLeft)}});
     }
     summary["bossFights"] = std::move(fights);
-    summary["firsts"] = {{"firstGuestPaid", SecondsOrNull(_firstGuestPaid)},
-                         {"firstUpgradeAffordable", SecondsOrNull(_firstUpgradeAffordable)},
-                         {"firstBossFight", SecondsOrNull(_firstBossFight)},
-                         {"firstLevelUp", SecondsOrNull(_firstLevelUp)}};
+    summary["firsts"] = {{"guestPaid", SecondsOrNull(_firstGuestPaid)},
+                         {"upgradeAffordable", SecondsOrNull(_firstUpgradeAffordable)},
+                         {"bossFight", SecondsOrNull(_firstBossFight)},
+                         {"levelUp", SecondsOrNull(_firstLevelUp)}};
 }
 
 }  // namespace Game::Runner

@@ -44,6 +44,7 @@ void BoneMap::Rebind(SkinnedMesh& mesh) const {
     Transform* rootBone = lookUp(mesh.rootBone);
     mesh.bones = std::move(bones);
     mesh.rootBone = rootBone;
+    mesh.UpdatePose();
 }
 
 }  // namespace Engine

@@ -94,6 +94,17 @@ TEST_F(SkinnedMeshTest, ABodyPartCopiedOntoAnotherSkeletonTakesItsBonesByName) {
     EXPECT_EQ(copy.bones[1], bones.Find("Hand.L"));
     EXPECT_EQ(copy.rootBone, bones.Find("Hips"));
     EXPECT_EQ(ArmMesh().bones[0], &_arm->Find("Armature/Hips/Arm.L")->GetTransform()) << "the template keeps its own";
+
+    // In the scene each part is a shape that sits on its bone and follows it.
+    const Engine::ShapeRenderer* hand = copy.PartRenderer(1);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->shape, Engine::ShapeKind::Sphere);
+    EXPECT_EQ(&hand->GetSceneObject().Parent()->GetTransform(), &copy.GetTransform());
+    EXPECT_NEAR(Vector3::Distance(hand->GetTransform().Position(), bones.Find("Hand.L")->Position()), 0.0f, 1e-5f);
+    skeleton.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    Engine::FrameLoop::RunFrame(0.02f, 0.02);
+    EXPECT_NEAR(Vector3::Distance(hand->GetTransform().Position(), bones.Find("Hand.L")->Position()), 0.0f, 1e-5f);
+    EXPECT_EQ(ArmMesh().PartRenderer(0), nullptr) << "templates draw nothing";
 }
 
 TEST_F(SkinnedMeshTest, SkeletonsWithTwinNamesOrMissingBonesAreRefused) {

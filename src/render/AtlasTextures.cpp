@@ -65,6 +65,8 @@ SDL_Texture* AtlasTextures::Load(const std::string& file, std::string& error) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Icons are drawn at many sizes; smooth scaling keeps their edges clean.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures[file] = texture;
     return texture;
 }

@@ -58,7 +58,7 @@ void CutFill(const Engine::Image& image, SDL_FRect& rect, SDL_Rect& source) {
 }  // namespace
 
 void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, const Engine::Image& image, SDL_FRect rect,
-                        const Engine::Color& color) {
+                        const Engine::Color& color, float borderScale) {
     if (color.a <= 0.002f || rect.w <= 0.0f || rect.h <= 0.0f) return;
     const auto& sprite = image.GetSprite();
     SDL_Texture* texture = sprite ? atlases.Find(sprite->image) : nullptr;
@@ -85,10 +85,33 @@ void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, const En
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(&renderer, texture, &source, &rect);
+        if (!filled && sprite->border > 0.0f) {
+            Sliced(renderer, texture, source, rect, sprite->border, sprite->border * borderScale);
+        } else {
+            SDL_RenderCopyF(&renderer, texture, &source, &rect);
+        }
     } else {
         SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(&renderer, &rect);
+    }
+}
+
+void ImagePainter::Sliced(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& rect,
+                          float sourceBorder, float border) {
+    const int edge = std::clamp(static_cast<int>(std::lround(sourceBorder)), 0, std::min(source.w / 2, source.h / 2));
+    // Corners keep their size on screen, up to half the rectangle.
+    const float d = std::min({border, rect.w * 0.5f, rect.h * 0.5f});
+    const int sx[4] = {source.x, source.x + edge, source.x + source.w - edge, source.x + source.w};
+    const int sy[4] = {source.y, source.y + edge, source.y + source.h - edge, source.y + source.h};
+    const float dx[4] = {rect.x, rect.x + d, rect.x + rect.w - d, rect.x + rect.w};
+    const float dy[4] = {rect.y, rect.y + d, rect.y + rect.h - d, rect.y + rect.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0.0f || to.h <= 0.0f) continue;
+            SDL_RenderCopyF(&renderer, texture, &from, &to);
+        }
     }
 }
 

@@ -113,7 +113,12 @@ bool SdlBackend::Step() {
     _elapsed += delta;
     FrameLoop::RunFrame(delta, _fixedStep ? _elapsed + _background : RealSeconds());
     ++_frames;
+#ifndef __EMSCRIPTEN__
+    // In the browser the page's animation frame paces the loop; waiting here would stall the page.
     if (!_fixedStep) Pace(frameStart);
+#else
+    static_cast<void>(frameStart);
+#endif
     return !FrameLoop::QuitRequested();
 }
 

@@ -35,7 +35,10 @@ void GreedyPlayer::BuyUpgrades() {
     // Several purchases in one frame, as fast taps would. A track at its cap
     // still answers that it is affordable: one that does not move is left
     // alone from then on.
-    while (const auto type = FindCheapestAffordable(_capped)) {
+    // Bounded: a track priced at 0 stays affordable for ever.
+    for (int bought = 0; bought < MaxPurchasesPerFrame; ++bought) {
+        const auto type = FindCheapestAffordable(_capped);
+        if (!type) break;
         const int level = upgrades->GetUpgradeLevel(*type);
         upgrades->Upgrade(*type);
         if (upgrades->GetUpgradeLevel(*type) == level) _capped.insert(*type);

@@ -14,6 +14,7 @@ namespace Game::Runner {
 class GreedyPlayer {
 public:
     static constexpr double RetryDelay = 60.0;
+    static constexpr int MaxPurchasesPerFrame = 64;
 
     // After every game frame, with the game time at its end.
     void OnFrame(double gameSeconds);

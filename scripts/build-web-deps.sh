@@ -14,7 +14,7 @@ deps="${BISTRO_WEB_DEPS_DIR:-$root/build/web-deps}"
 prefix="$deps/prefix"
 jobs="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # Bump when the list of packages or their options change.
-recipe=1
+recipe=2
 packages=(libsdl2 freetype libsdl2-ttf libsdl2-image fmtlib nlohmann-json3 cli11)
 
 log() { echo "build-web-deps: $*"; }
@@ -109,8 +109,10 @@ build_all() {
     build_one freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
     build_one libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-    # stb_image and miniz ship inside SDL2_image: PNG and JPEG need no other library.
-    build_one libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
+    # stb_image and miniz ship inside SDL2_image: PNG and JPEG need no other
+    # library. "Vendored" keeps its package file from asking for libpng and
+    # libjpeg, which the built-in loaders do not use.
+    build_one libsdl2-image -DSDL2IMAGE_VENDORED=ON -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
         -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
         -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
     build_one fmtlib -DFMT_DOC=OFF -DFMT_TEST=OFF -DFMT_INSTALL=ON

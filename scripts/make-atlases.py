@@ -183,11 +183,14 @@ def layers_for(name, colour, shape):
         return face(colour, name.split(".", 1)[1])
     if name.startswith("Upgrade."):
         return tile(colour, upgrade_symbol(name.split(".", 1)[1]))
+    # Frames are drawn white: the widget's own colour tints them.
+    if name in ("Panel", "Button"):
+        colour = (255, 255, 255, 255)
     if name == "Panel":
-        return [(rounded(-1, -1, 1, 1, 0.35), shade(colour, 1.25)), (rounded(-0.9, -0.9, 0.9, 0.9, 0.3), colour)]
+        return [(rounded(-1, -1, 1, 1, 0.35), shade(colour, 0.8)), (rounded(-0.9, -0.9, 0.9, 0.9, 0.3), colour)]
     if name == "Button":
-        return [(rounded(-1, -1, 1, 1, 0.4), shade(colour, 0.7)), (rounded(-1, -1, 1, 0.8, 0.4), colour),
-                (rounded(-0.85, -0.85, 0.85, -0.2, 0.3), shade(colour, 1.2))]
+        return [(rounded(-1, -1, 1, 1, 0.4), shade(colour, 0.72)), (rounded(-1, -1, 1, 0.8, 0.4), shade(colour, 0.92)),
+                (rounded(-0.85, -0.85, 0.85, -0.2, 0.3), colour)]
     if shape == "circle":
         return [(circle(0, 0, 0.95), colour)]
     if shape == "rounded":

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <limits>
 
 #include "engine/loop/FrameLoop.h"
@@ -51,6 +53,13 @@ void HeadlessRunner::Resume() {
 void HeadlessRunner::SkipPausedTime(double limit) {
     const std::optional<double> next = _script ? _script->NextTime() : std::nullopt;
     const double target = next && *next < limit ? *next : limit;
+    if (_realTime) {
+        // A visible window waits for the next command in real time.
+        constexpr double kNap = 0.05;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kNap));
+        _pausedSeconds += std::min(kNap, std::max(0.0, target - GameSeconds()));
+        return;
+    }
     if (target > GameSeconds()) _pausedSeconds += target - GameSeconds();
 }
 
@@ -106,18 +115,18 @@ int HeadlessRunner::Run() {
     }
     bool endOk = true;
     for (const auto& listener : _endListeners) endOk = listener(GameSeconds()) && endOk;
-    EndRun();
+    EndRun(backend.IsPaused());
     headless.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const int status = WriteSummary(wall);
     return status != 0 ? status : (endOk ? 0 : 1);
 }
 
-void HeadlessRunner::EndRun() {
+void HeadlessRunner::EndRun(bool inBackground) {
     // As on a phone sent to the background: pause once, then quit, so the
     // profile is saved the way a device saves it. A run that ends paused is
-    // in the background already.
-    if (!_paused) Engine::FrameLoop::DeliverPause(true);
+    // in the background already, as is a window closed while minimised.
+    if (!_paused && !inBackground) Engine::FrameLoop::DeliverPause(true);
     Engine::FrameLoop::DeliverQuit();
     Engine::Settings::Save();
 }

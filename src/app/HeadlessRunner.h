@@ -65,7 +65,8 @@ private:
     // While paused: on to the next command's time, or to the end of the run.
     void SkipPausedTime(double limit);
     double Limit() const;
-    void EndRun();
+    // `inBackground`: the window was minimised or left when it closed.
+    void EndRun(bool inBackground);
     int WriteSummary(double wallSeconds);
 
     const RunnerOptions& _options;

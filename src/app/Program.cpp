@@ -11,7 +11,6 @@
 #include "app/ProgramSetup.h"
 #include "app/RunnerOptions.h"
 #include "app/StageRunnerSetup.h"
-#include "app/UiDump.h"
 #include "app/UiScriptCommands.h"
 #include "app/WindowFrontEnd.h"
 #include "app/Timeline.h"
@@ -24,7 +23,7 @@ namespace App {
 namespace {
 
 // Script commands and summary fields of the systems that exist.
-void AddGameCommands(HeadlessRunner& runner) {
+void AddGameCommands(HeadlessRunner& runner, const RunnerOptions& options) {
     runner.Commands().Add("give", &Game::EconomyCommands::ValidateGiveArguments, [](const auto& arguments) {
         std::string error;
         if (!Game::EconomyCommands::RunGiveCommand(arguments, error)) Engine::Debug::LogError("[Runner] " + error);
@@ -34,17 +33,9 @@ void AddGameCommands(HeadlessRunner& runner) {
         if (!Game::EconomyCommands::RunUpgradeCommand(arguments, error)) Engine::Debug::LogError("[Runner] " + error);
     });
     runner.Summary().AddContributor(&Game::EconomyCommands::WriteSummary);
-    UiScriptCommands::AddTo(runner);
+    UiScriptCommands::AddTo(runner, options);
 }
 
-// The screen as the run left it, before the scenes go.
-int WriteUiDump(const RunnerOptions& options, int status) {
-    if (status != 0 || options.uiDumpFile.empty()) return status;
-    std::string error;
-    if (UiDump::Write(options.uiDumpFile, error)) return status;
-    Engine::Debug::LogError(fmt::format("[Runner] Cannot write the UI dump {0}: {1}", options.uiDumpFile, error));
-    return 1;
-}
 
 int Run(const RunnerOptions& options) {
     if (!ProgramSetup::ApplyPlatformOptions(options)) return 2;
@@ -59,7 +50,7 @@ int Run(const RunnerOptions& options) {
     }
     HeadlessRunner runner(options);
     if (window) window->Attach(runner);
-    AddGameCommands(runner);
+    AddGameCommands(runner, options);
     AddStageGameplay(runner, options);
     std::string error;
     if (!runner.LoadScript(error)) {
@@ -78,7 +69,7 @@ int Run(const RunnerOptions& options) {
     Game::GameLauncher::Launch();
     runner.SetGameStartedProbe([] { return Game::GameLauncher::IsGameStarted(); });
     runner.SetStartupFailedProbe([] { return Game::GameLauncher::HasFailed(); });
-    const int status = WriteUiDump(options, runner.Run());
+    const int status = runner.Run();
     Game::GameLauncher::Shutdown();
     if (window) window->Close();
     if (Game::GameLauncher::HasFailed()) std::cerr << "bistro: the start-up stopped; the problems are listed above\n";

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/HeadlessRunner.h"
+#include "app/UiDump.h"
 #include "app/UiWidgets.h"
 #include "core/models/WindowType.h"
 #include "core/services/SL.h"
@@ -72,7 +73,7 @@ Engine::Routine ReleaseLater(float seconds, float x, float y, int pointerId) {
 
 }  // namespace
 
-void UiScriptCommands::AddTo(HeadlessRunner& runner) {
+void UiScriptCommands::AddTo(HeadlessRunner& runner, const RunnerOptions& options) {
     ScriptCommands& commands = runner.Commands();
     commands.Add("window", &ValidateWindow, &RunWindow);
     commands.Add("tap", [](const auto& a) { return a.size() == 1 ? std::nullopt : std::optional<std::string>("expected \"tap <widget>\""); },
@@ -82,6 +83,14 @@ void UiScriptCommands::AddTo(HeadlessRunner& runner) {
     commands.Add("select", [](const auto& a) { return ExpectAtLeast(a, 2, "select <widget> <option>"); }, &RunSelect);
     commands.Add("language", &ValidateLanguage, &RunLanguage);
     runner.Summary().AddContributor(&WriteSummary);
+    if (options.uiDumpFile.empty()) return;
+    // The screen as the player left it, before the closing pause.
+    runner.AddEndListener([path = options.uiDumpFile](double) {
+        std::string error;
+        if (UiDump::Write(path, error)) return true;
+        Engine::Debug::LogError(fmt::format("[Runner] Cannot write the UI dump {0}: {1}", path, error));
+        return false;
+    });
 }
 
 std::optional<std::string> UiScriptCommands::ValidateWindow(const std::vector<std::string>& arguments) {

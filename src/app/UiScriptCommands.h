@@ -9,13 +9,14 @@
 namespace App {
 
 class HeadlessRunner;
+struct RunnerOptions;
 
 // The runner's commands that play through the user interface: windows,
-// taps, holds, typed text, drop-down choices and the language, and the
-// summary's open windows.
+// taps, holds, typed text, drop-down choices and the language; the
+// summary's open windows, and the UI dump at the end of the run.
 class UiScriptCommands {
 public:
-    static void AddTo(HeadlessRunner& runner);
+    static void AddTo(HeadlessRunner& runner, const RunnerOptions& options);
 
     static std::optional<std::string> ValidateWindow(const std::vector<std::string>& arguments);
     static std::optional<std::string> ValidateHold(const std::vector<std::string>& arguments);

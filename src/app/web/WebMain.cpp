@@ -8,7 +8,6 @@
 #include "app/web/WebRunner.h"
 #include "engine/platform/Platform.h"
 #include "engine/web/BrowserMainLoop.h"
-#include "engine/web/BrowserPage.h"
 #include "engine/web/BrowserStorage.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
         if (!App::ProgramSetup::ApplyPlatformOptions(parsed.options)) return 2;
         if (!App::ProgramSetup::CheckBalance(parsed.options)) return 3;
         Engine::BrowserStorage::Mount(Engine::Platform::DataDirectory());
-        Engine::BrowserPage::WatchLifeCycle();
     } catch (const std::exception& e) {
         std::cerr << "bistro: " << e.what() << "\n";
         return 1;

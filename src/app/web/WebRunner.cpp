@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -11,18 +10,14 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Settings.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/web/BrowserPage.h"
 #include "engine/web/BrowserStorage.h"
+#include "render/FrameRenderer.h"
 #include "startup/GameLauncher.h"
 
 namespace App {
 namespace {
-
-// A frame after a long stall (a hidden page, a slow tab) advances at most
-// this much, as a device waking up does.
-constexpr double kMaxFrameSeconds = 0.25;
-
-double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
 // Tells the page why the game stopped (its shell shows the text).
 EM_JS(void, bistro_page_stopped, (const char* reason), {
@@ -33,18 +28,21 @@ EM_JS(void, bistro_page_stopped, (const char* reason), {
 
 WebRunner::WebRunner(RunnerOptions options) : _options(std::move(options)) {}
 
+WebRunner::~WebRunner() = default;
+
 bool WebRunner::Step() {
     if (!_launched) return Launch();
-    RunFrame();
+    const bool goOn = _backend->Step();
     if (Game::GameLauncher::HasFailed()) {
         Stop("The start-up stopped; the problems are listed in the console.");
         return false;
     }
-    if (Engine::FrameLoop::QuitRequested()) {
-        EndRun();
-        return false;
+    if (!_started && Game::GameLauncher::IsGameStarted()) {
+        _started = true;
+        _startedAt = _backend->ElapsedSeconds();
     }
-    if (_started && _options.seconds && _gameSeconds >= *_options.seconds) {
+    const double played = _started ? _backend->ElapsedSeconds() - _startedAt : 0.0;
+    if (!goOn || (_started && _options.seconds && played >= *_options.seconds)) {
         EndRun();
         return false;
     }
@@ -60,34 +58,39 @@ bool WebRunner::Launch() {
     Engine::Settings::Reload();
     ProgramSetup::UseOfflineNetworkDefaults();
     _launched = true;
-    _lastNow = NowSeconds();
+    Engine::SdlBackendOptions backendOptions;
+    backendOptions.fps = _options.fps;
+    _backend = std::make_unique<Engine::SdlBackend>(backendOptions);
+    if (!_backend->Init()) {
+        Stop(_backend->Error());
+        return false;
+    }
+    _renderer = std::make_unique<Render::FrameRenderer>();
+    std::string error;
+    Render::RenderFailure failure = Render::RenderFailure::None;
+    if (!_renderer->Init(*_backend->Renderer(), error, failure)) {
+        Stop(error);
+        return false;
+    }
+    _backend->SetDrawer(_renderer.get());
+    // After the canvas exists: the page's own handlers replace the ones SDL
+    // set, which would only report a hidden page once it is shown again.
+    Engine::BrowserPage::WatchLifeCycle();
     Game::GameLauncher::Launch();
     return true;
-}
-
-void WebRunner::RunFrame() {
-    const double now = NowSeconds();
-    const double delta = std::clamp(now - _lastNow, 0.0, kMaxFrameSeconds);
-    _lastNow = now;
-    _clock += delta;
-    Engine::FrameLoop::RunFrame(static_cast<float>(delta), _clock);
-    if (!_started && Game::GameLauncher::IsGameStarted()) {
-        _started = true;
-        return;
-    }
-    if (_started) _gameSeconds += delta;
 }
 
 void WebRunner::EndRun() {
     if (!Engine::BrowserPage::IsPaused()) Engine::FrameLoop::DeliverPause(true);
     Engine::FrameLoop::DeliverQuit();
     Engine::Settings::Save();
-    Engine::Debug::Log(fmt::format("[Web] The run ended after {0:.1f} s of game time", _gameSeconds));
+    const double played = _started ? _backend->ElapsedSeconds() - _startedAt : 0.0;
+    Engine::Debug::Log(fmt::format("[Web] The run ended after {0:.1f} s of game time", played));
 }
 
-void WebRunner::Stop(const char* reason) {
+void WebRunner::Stop(const std::string& reason) {
     Engine::Debug::LogError(fmt::format("[Web] {0}", reason));
-    bistro_page_stopped(reason);
+    bistro_page_stopped(reason.c_str());
 }
 
 }  // namespace App

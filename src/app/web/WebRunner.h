@@ -1,32 +1,44 @@
 #pragma once
 
+#include <memory>
+
 #include "app/RunnerOptions.h"
+
+namespace Engine {
+class SdlBackend;
+}
+namespace Render {
+class FrameRenderer;
+}
 
 namespace App {
 
 // The game in the browser, one animation frame per Step: waits for the
-// stored saves, starts the game, then runs frames on the page's clock.
-// With --seconds the run ends as a headless one does (a last pause saves),
-// and the page keeps its last picture.
+// stored saves, opens the canvas and the renderer, starts the game, then
+// runs frames of the window front-end on the page's clock. With --seconds
+// the run ends as a headless one does (a last pause saves) and the page
+// keeps its last picture.
 class WebRunner {
 public:
     explicit WebRunner(RunnerOptions options);
+    ~WebRunner();
+    WebRunner(const WebRunner&) = delete;
+    WebRunner& operator=(const WebRunner&) = delete;
 
     // False once the run is over.
     bool Step();
 
 private:
     bool Launch();
-    void RunFrame();
     void EndRun();
-    void Stop(const char* reason);
+    void Stop(const std::string& reason);
 
     RunnerOptions _options;
+    std::unique_ptr<Engine::SdlBackend> _backend;
+    std::unique_ptr<Render::FrameRenderer> _renderer;
     bool _launched = false;
     bool _started = false;
-    double _lastNow = 0.0;
-    double _clock = 0.0;
-    double _gameSeconds = 0.0;
+    double _startedAt = 0.0;
 };
 
 }  // namespace App

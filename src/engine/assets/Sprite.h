@@ -17,6 +17,8 @@ struct Sprite {
     Color color = Color::White();
     std::string shape = "rect";  // "rect", "rounded", "circle", ...
     std::string image;   // the atlas image file; empty when the atlas names none
+    // Pixels at each edge drawn unstretched (rounded frames keep their corners); 0: none.
+    float border = 0.0f;
 };
 
 }  // namespace Engine

@@ -89,6 +89,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& documen
             error = fmt::format("sprite \"{0}\": bad \"color\"", spriteName);
             return nullptr;
         }
+        if (const auto border = entry.find("border"); border != entry.end()) {
+            if (!border->is_number() || border->get<float>() < 0.0f) {
+                error = fmt::format("sprite \"{0}\": \"border\" must be a number of pixels, 0 or more", spriteName);
+                return nullptr;
+            }
+            sprite.border = border->get<float>();
+        }
         if (const auto shape = entry.find("shape"); shape != entry.end()) {
             if (!shape->is_string()) {
                 error = fmt::format("sprite \"{0}\": \"shape\" must be a string", spriteName);

@@ -13,7 +13,8 @@
 namespace Engine {
 
 // Named sprites loaded from a JSON atlas file:
-// {"image": "Hud.png", "sprites": {"Name": {"rect": [x, y, w, h], "color": "#RRGGBB" | [r, g, b, a], "shape": "circle"}}}
+// {"image": "Hud.png", "sprites": {"Name": {"rect": [x, y, w, h], "color": "#RRGGBB" | [r, g, b, a],
+//   "shape": "circle", "border": 20}}}
 // "image" names the picture file beside the JSON file (the window draws from it).
 class SpriteAtlas : public Object {
 public:

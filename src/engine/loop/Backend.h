@@ -20,6 +20,9 @@ public:
     // application is in the background. A backend on the wall clock sees
     // that time pass by itself.
     virtual void AdvanceRealtime(double /*seconds*/) {}
+    // The application is in the background now (a minimised window): its
+    // pause has been delivered already.
+    virtual bool IsPaused() const { return false; }
 };
 
 }  // namespace Engine

@@ -101,17 +101,24 @@ bool SdlBackend::Step() {
     if (_events.CloseRequested()) return false;
     if (_events.IsPaused()) {
         if (_events.TakeExposed() && !_fixedStep) DrawAndPresent();
-        // Sleeps until something happens instead of spinning a core.
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        // Sleeps until something happens instead of spinning a core. (The
+        // event is taken here: waiting without taking it loses later events.)
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kPausedWaitMilliseconds) != 0) _events.Handle(event);
         _resumed = true;
         return !FrameLoop::QuitRequested();
     }
     const auto frameStart = std::chrono::steady_clock::now();
     const float delta = NextDelta();
     _elapsed += delta;
-    FrameLoop::RunFrame(delta, _fixedStep ? _elapsed : RealSeconds());
+    FrameLoop::RunFrame(delta, _fixedStep ? _elapsed + _background : RealSeconds());
     ++_frames;
+#ifndef __EMSCRIPTEN__
+    // In the browser the page's animation frame paces the loop; waiting here would stall the page.
     if (!_fixedStep) Pace(frameStart);
+#else
+    static_cast<void>(frameStart);
+#endif
     return !FrameLoop::QuitRequested();
 }
 

@@ -44,12 +44,14 @@ public:
     bool Step() override;
     double ElapsedSeconds() const override { return _elapsed; }
     long long Frames() const override { return _frames; }
+    // Fixed steps keep a simulated clock that moves on; the real clock moves by itself.
+    void AdvanceRealtime(double seconds) override { _background += seconds > 0.0 ? seconds : 0.0; }
+    bool IsPaused() const override { return _events.IsPaused(); }
 
     const std::string& Error() const { return _error; }
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
     bool IsFixedStep() const { return _fixedStep; }
-    bool IsPaused() const { return _events.IsPaused(); }
     void SetDrawer(ISdlFrameDrawer* drawer) { _drawer = drawer; }
 
     // The next drawn frame is saved as a PNG at `path`.
@@ -86,6 +88,7 @@ private:
     bool _resumed = false;
     int _drawHandler = 0;
     double _elapsed = 0.0;
+    double _background = 0.0;
     long long _frames = 0;
     std::chrono::steady_clock::time_point _start{};
     std::chrono::steady_clock::time_point _lastFrame{};

@@ -20,7 +20,13 @@ public:
     void Handle(const SDL_Event& event);
 
     bool CloseRequested() const { return _closeRequested; }
+#ifdef __EMSCRIPTEN__
+    // A page that lost the focus is still on screen; the browser pauses the
+    // game only when the page is hidden (engine/web/BrowserPage).
+    bool IsPaused() const { return _minimized || _background; }
+#else
     bool IsPaused() const { return _minimized || _background || !_focused; }
+#endif
     // Set when the window changed size; the backend reads the new size and clears it.
     bool TakeSurfaceChanged();
     // Set when the window must be drawn again (uncovered while paused).

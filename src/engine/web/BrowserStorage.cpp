@@ -27,7 +27,11 @@ EM_JS(void, bistro_storage_mount, (const char* path), {
         state.syncing = true;
         FS.syncfs(false, function(error) {
             state.syncing = false;
-            if (error) console.warn("[Web] Could not store the saves in the browser: " + error);
+            if (error) {
+                console.warn("[Web] Could not store the saves in the browser: " + error);
+            } else {
+                console.log("[Web] Saves stored in the browser");
+            }
             if (state.again) {
                 state.again = false;
                 sync();

@@ -7,6 +7,7 @@
 #include "core/services/ScopedServiceLocator.h"
 #include "core/signals/InteractiveSignals.h"
 #include "core/signals/SignalBus.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct BlockerCase {
     std::vector<std::string> signals;     // what the bus saw, in order
     bool blockedAtEnd = false;
 };
+void PrintTo(const BlockerCase& c, std::ostream* os) { *os << c.name; }
 
 class InteractiveBlockerTest : public testing::TestWithParam<BlockerCase> {
 protected:
@@ -58,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BlockerCase{"StrangerUnblockFiresNothing", {"Uc"}, {}, false},
                     BlockerCase{"SameOwnerTwiceCountsOnce", {"Ba", "Ba", "Ua"}, {"Block", "Unblock"}, false},
                     BlockerCase{"OneOwnerLeftKeepsTheBlock", {"Ba", "Bb", "Ub", "Uc"}, {"Block"}, true}),
-    [](const auto& info) { return info.param.name; });
+    TestSupport::CaseName());
 
 }  // namespace

@@ -9,7 +9,7 @@ FUZZ_JOBS ?= 1
 SOAK_SECONDS ?= 7200
 SOAK_KILLS ?= 200
 
-.PHONY: play test deps build build-test bench fuzz soak clean
+.PHONY: play test deps build build-test bench fuzz soak clean web serve-web
 
 deps:
 	@scripts/install-deps.sh
@@ -25,7 +25,10 @@ build-test: deps
 	@cmake --preset $(TEST_PRESET) >/dev/null
 	@cmake --build --preset $(TEST_PRESET) -j $(JOBS)
 
+# BISTRO_WEB_TESTS=1 also builds the browser version first (tools and
+# libraries included), so the browser test runs instead of being skipped.
 test: build-test
+	@if [ "$$BISTRO_WEB_TESTS" = 1 ]; then scripts/build-web.sh; fi
 	@ctest --preset $(TEST_PRESET) -j $(JOBS)
 
 bench: build
@@ -45,6 +48,14 @@ soak: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@scripts/soak.sh build/asan $(SOAK_SECONDS) $(SOAK_KILLS)
+
+# The browser version in build/web/, and a loopback server to play it.
+WEB_PORT ?= 8080
+web:
+	@scripts/build-web.sh
+
+serve-web: web
+	@scripts/serve-web.sh $(WEB_PORT)
 
 clean:
 	@rm -rf build

@@ -18,13 +18,17 @@ function(bistro_warnings target)
   endif()
 endfunction()
 
-# bistro_layer(<target> <folder under src> [EXCLUDE <subfolder>...] [DEPS <targets>...])
+# bistro_layer(<target> <folder under src> [EXCLUDE <subfolder>...]
+#              [EXCLUDE_FILES <file under the folder>...] [DEPS <targets>...])
 function(bistro_layer target folder)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;EXCLUDE_FILES;DEPS" ${ARGN})
   set(src_dir "${PROJECT_SOURCE_DIR}/src/${folder}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp")
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${src_dir}/${excluded}/")
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE_FILES)
+    list(REMOVE_ITEM sources "${src_dir}/${excluded}")
   endforeach()
 
   set(inc_root "${BISTRO_INCLUDE_ROOT}/${target}")
@@ -58,7 +62,10 @@ function(bistro_test target folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock bistro_test_support)
   bistro_warnings(${target})
   # The test main sets the environment (source dir, binary, SDL dummy driver).
+  # NO_PRETTY_VALUES: a parameterised case is listed under its own name, without
+  # the printed parameter.
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
 endfunction()

@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  python3 python3-matplotlib
 )
-# Benchmark-only comparison; optional.
-optional=(libboost-dev)
+# Optional: a benchmark-only comparison, and a virtual display for the real-window test.
+optional=(libboost-dev xvfb xauth)
 # `--fuzz`: clang and its runtime libraries (libFuzzer, sanitizers) as well.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang)

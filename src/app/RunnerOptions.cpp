@@ -33,7 +33,7 @@ const CLI::Validator NonEmpty(
 
 void AddOptions(CLI::App& cli, RunnerOptions& o) {
     cli.add_flag("--headless", o.headless, "no window: fixed time step, as fast as possible");
-    cli.add_option("--seconds", o.seconds, "stop after S seconds of game time (headless default: 60)")
+    cli.add_option("--seconds", o.seconds, "stop after S seconds of game time (default 60 headless; a window runs until closed)")
         ->check(FiniteNumberIn(std::numeric_limits<double>::min(), std::numeric_limits<double>::max()));
     cli.add_option("--fps", o.fps, "frames per second of game time (default 60)")->check(CLI::Range(1, 1000));
     // Beyond these a frame would last hours or a microsecond of a nanosecond.
@@ -51,10 +51,19 @@ void AddOptions(CLI::App& cli, RunnerOptions& o) {
     cli.add_option("--log-file", o.logFile, "also write every log line to FILE")->check(NonEmpty);
     cli.add_flag("--quiet", o.quiet, "no info lines on standard output");
     cli.add_option("--screenshot", o.screenshotFile,
-                   "save a PNG of the frame at --shot-at (needs the window front-end; not available yet)")
+                   "(window or SDL_VIDEODRIVER=dummy) save a PNG of the frame at --shot-at")
         ->check(NonEmpty);
     cli.add_option("--shot-at", o.shotAt, "game time of the screenshot (default: the last frame)")
         ->check(FiniteNumberIn(0.0, std::numeric_limits<double>::max()));
+    cli.add_option("--player", o.player, "who plays: idle (nobody, default) or greedy (buys the cheapest upgrade, retries bosses)")
+        ->check(CLI::IsMember({"idle", "greedy"}));
+    cli.add_option("--ui-dump", o.uiDumpFile,
+                   "at the end, write every active widget as JSON (path, kind, text as shown, interactable, fill amount)")
+        ->check(NonEmpty);
+    cli.add_option("--timeline", o.timelineFile, "one JSON line every --timeline-every seconds and per event")
+        ->check(NonEmpty);
+    cli.add_option("--timeline-every", o.timelineEvery, "seconds of game time between timeline lines (default 5)")
+        ->check(FiniteNumberIn(std::numeric_limits<double>::min(), std::numeric_limits<double>::max()));
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ public:
     // Lines due at `gameTime` that have not run yet, in order; advances the cursor.
     std::vector<const ScriptLine*> TakeDue(double gameTime);
     bool Finished() const { return _next >= _lines.size(); }
+    // Time of the next line that has not run yet; nullopt when none is left.
+    std::optional<double> NextTime() const {
+        if (Finished()) return std::nullopt;
+        return _lines[_next].time;
+    }
 
 private:
     std::vector<ScriptLine> _lines;

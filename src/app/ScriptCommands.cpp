@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/input/Input.h"
-#include "engine/loop/FrameLoop.h"
 
 namespace App {
 
@@ -13,6 +12,12 @@ ScriptCommands::Validator ExpectArguments(std::size_t count, std::string usage) 
     return [count, usage = std::move(usage)](const std::vector<std::string>& args) -> std::optional<std::string> {
         if (args.size() != count) return fmt::format("expected \"{0}\"", usage);
         return std::nullopt;
+    };
+}
+
+ScriptCommands::Action Call(std::function<void()> hook) {
+    return [hook = std::move(hook)](const std::vector<std::string>&) {
+        if (hook) hook();
     };
 }
 
@@ -32,7 +37,7 @@ void ScriptCommands::Execute(const ScriptLine& line) const {
     _entries.at(line.command).act(line.arguments);
 }
 
-ScriptCommands ScriptCommands::Standard(std::function<void()> quit) {
+ScriptCommands ScriptCommands::Standard(RunnerHooks hooks) {
     ScriptCommands commands;
     commands.Add(
         "key",
@@ -42,9 +47,9 @@ ScriptCommands ScriptCommands::Standard(std::function<void()> quit) {
             return std::nullopt;
         },
         [](const std::vector<std::string>& args) { Engine::Input::QueueKeyDown(*Engine::Input::KeyFromName(args[0])); });
-    commands.Add("pause", ExpectArguments(0, "pause"), [](const auto&) { Engine::FrameLoop::QueuePause(true); });
-    commands.Add("resume", ExpectArguments(0, "resume"), [](const auto&) { Engine::FrameLoop::QueuePause(false); });
-    commands.Add("quit", ExpectArguments(0, "quit"), [quit = std::move(quit)](const auto&) { quit(); });
+    commands.Add("pause", ExpectArguments(0, "pause"), Call(std::move(hooks.pause)));
+    commands.Add("resume", ExpectArguments(0, "resume"), Call(std::move(hooks.resume)));
+    commands.Add("quit", ExpectArguments(0, "quit"), Call(std::move(hooks.quit)));
     return commands;
 }
 

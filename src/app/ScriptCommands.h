@@ -22,8 +22,15 @@ public:
     std::optional<std::string> Validate(const ScriptLine& line) const;
     void Execute(const ScriptLine& line) const;
 
+    // What pause, resume and quit do: they act on the runner's own clock.
+    struct RunnerHooks {
+        std::function<void()> pause;
+        std::function<void()> resume;
+        std::function<void()> quit;
+    };
+
     // Commands available in every run: key, pause, resume, quit.
-    static ScriptCommands Standard(std::function<void()> quit);
+    static ScriptCommands Standard(RunnerHooks hooks);
 
 private:
     struct Entry {

@@ -18,6 +18,9 @@ std::string LocalizationRequested(const std::string& key) {
     return text.empty() ? key : text;
 }
 
+// The package's language switch reaches the labels through the client.
+void LanguageChanged(const std::string& language) { ConfigClient::LanguageChangedEvent().Invoke(language); }
+
 }  // namespace
 
 void LocalizationInitializer::Init() {
@@ -27,6 +30,9 @@ void LocalizationInitializer::Init() {
         GameLauncher::Fail("No localization table could be read: " + LocalizationManager::LastError());
     }
     ConfigClient::SetLocalizationHook(&LocalizationRequested);
+    if (!LocalizationManager::LanguageChangedEvent.Contains(&LanguageChanged)) {
+        LocalizationManager::LanguageChangedEvent.Add(&LanguageChanged);
+    }
     // The units go through the client's look-up, and so through the hook.
     TimeFormatter::GetLocalizationForSeconds = [] { return ConfigClient::Localize("Time/S"); };
     TimeFormatter::GetLocalizationForMinutes = [] { return ConfigClient::Localize("Time/M"); };

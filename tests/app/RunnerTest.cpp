@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/BinaryRun.h"
+#include "support/CaseName.h"
 
 using TestSupport::MakeTempDir;
 using TestSupport::ReadFile;
@@ -32,7 +33,34 @@ TEST(Runner, ScriptQuitEndsTheRunEarly) {
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
     EXPECT_DOUBLE_EQ(summary.at("gameSeconds").get<double>(), 2.0);
-    EXPECT_EQ(summary.at("frames").get<long long>(), 20);
+    EXPECT_EQ(summary.at("frames").get<long long>(), 15) << "no frame runs between 1 and 1.5";
+}
+
+// A phone in the background: a 60-second key neither refills while paused
+// nor is the time lost; the first frame after the resume sees the 290 seconds
+// and restores once. Play time leaves the pause out.
+TEST(Runner, PauseRunsNoFrameAndTheResumeSeesTheTimeThatPassed) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    const std::string config = dir + "/config";
+    std::filesystem::copy(TestSupport::SourceDir() + "/content/config", config);
+    auto models = nlohmann::json::parse(ReadFile(config + "/ResourceModelRestorable.json"));
+    ASSERT_EQ(models.at(0).at("type").get<int>(), 6) << "the first model is Key1's";
+    models.at(0)["restoreTime"] = 60;
+    models.at(0)["restoreValue"] = 1;
+    const int start = models.at(0).at("startValue").get<int>();
+    WriteFile(config + "/ResourceModelRestorable.json", models.dump());
+    WriteFile(dir + "/run.txt", "10 pause\n300 resume\n");
+
+    const auto result = RunBistro({"--headless", "--seconds", "301", "--fps", "10", "--quiet", "--config", config,
+                                   "--data-dir", dir + "/data", "--script", dir + "/run.txt", "--summary",
+                                   dir + "/s.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
+    EXPECT_DOUBLE_EQ(summary.at("gameSeconds").get<double>(), 301.0);
+    EXPECT_EQ(summary.at("frames").get<long long>(), 110);
+    EXPECT_EQ(summary.at("resources").at("Key1").get<int>(), start + 1);
+    const auto profile = nlohmann::json::parse(ReadFile(dir + "/data/profile/profile.json"));
+    EXPECT_LT(profile.at("GameTime").get<double>(), 30.0) << "the 290 paused seconds are not play time";
 }
 
 struct BadCommandLine {
@@ -40,6 +68,7 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string scriptText;  // written to <dir>/bad.txt and passed with --script when not empty
 };
+void PrintTo(const BadCommandLine& c, std::ostream* os) { *os << c.name; }
 
 class RunnerRejects : public ::testing::TestWithParam<BadCommandLine> {};
 
@@ -57,7 +86,7 @@ TEST_P(RunnerRejects, WithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RunnerRejects,
+    BadCommandLines, RunnerRejects,
     ::testing::Values(BadCommandLine{"UnknownOption", {"--headless", "--no-such-option"}, ""},
                       BadCommandLine{"FpsNotANumber", {"--headless", "--fps", "zero"}, ""},
                       BadCommandLine{"NegativeSeconds", {"--headless", "--seconds", "-4"}, ""},
@@ -73,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"ShotAtNotANumber", {"--headless", "--shot-at", "nan"}, ""},
                       BadCommandLine{"EmptyDataDir", {"--headless", "--data-dir", ""}, ""},
                       BadCommandLine{"EmptySummary", {"--headless", "--summary", ""}, ""},
-                      BadCommandLine{"ScriptIsADevice", {"--headless", "--script", "/dev/zero"}, ""}),
-    [](const auto& info) { return info.param.name; });
+                      BadCommandLine{"ScriptIsADevice", {"--headless", "--script", "/dev/zero"}, ""},
+                      BadCommandLine{"EmptyTimeline", {"--headless", "--timeline", ""}, ""},
+                      BadCommandLine{"TimelineEveryNotANumber", {"--headless", "--timeline-every", "nan"}, ""}),
+    TestSupport::CaseName{});
 
 TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
     const std::string dir = MakeTempDir("bistro-runner");

@@ -2,11 +2,12 @@
 
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
+#include "support/CaseName.h"
 
 namespace {
 
 App::ScriptCommands Commands() {
-    return App::ScriptCommands::Standard([] {});
+    return App::ScriptCommands::Standard({});
 }
 
 struct BadLine {
@@ -14,6 +15,7 @@ struct BadLine {
     const char* text;
     const char* expected;  // part of the message
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 
 class ScriptRejects : public ::testing::TestWithParam<BadLine> {};
 
@@ -25,7 +27,7 @@ TEST_P(ScriptRejects, NamesTheLine) {
     EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScriptRejects,
+INSTANTIATE_TEST_SUITE_P(BadLines, ScriptRejects,
                          ::testing::Values(BadLine{"WordForTime", "abc pause", "not a time"},
                                            BadLine{"NegativeTime", "-1 pause", "not a time"},
                                            BadLine{"NoCommand", "5", "command is missing"},
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRejects,
                                            BadLine{"KeyWithoutName", "5 key", "key <Name>"},
                                            BadLine{"UnknownKey", "5 key NoSuchKey", "unknown key"},
                                            BadLine{"NanTime", "nan quit", "not a time"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName{});
 
 TEST(Script, SortsByTimeKeepingFileOrderAndSkipsComments) {
     std::string error;

@@ -9,6 +9,7 @@
 #include "profile/json/JsonError.h"
 #include "profile/json/JsonSerializer.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 namespace ProfileTests {
 namespace {
@@ -40,9 +41,11 @@ struct Widths {
 };
 
 struct ReadCase {
+    const char* name;
     const char* json;
     bool accepted;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberRangeTest : public testing::TestWithParam<ReadCase> {};
 
@@ -60,34 +63,35 @@ TEST_P(NumberRangeTest, ValueIsAcceptedOnlyWhenItFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, NumberRangeTest,
-                         testing::Values(ReadCase{R"({"Int32": 2147483647})", true},
-                                         ReadCase{R"({"Int32": -2147483648})", true},
-                                         ReadCase{R"({"Int32": 2147483648})", false},
-                                         ReadCase{R"({"Int32": -2147483649})", false},
-                                         ReadCase{R"({"Int32": 5000000000})", false},
-                                         ReadCase{R"({"Int32": 3.0})", true},
-                                         ReadCase{R"({"Int32": 1.5})", false},
-                                         ReadCase{R"({"Int32": "12"})", false},
-                                         ReadCase{R"({"Int32": true})", false},
-                                         ReadCase{R"({"Int32": null})", false},
-                                         ReadCase{R"({"UInt8": 255})", true},
-                                         ReadCase{R"({"UInt8": 256})", false},
-                                         ReadCase{R"({"UInt8": -1})", false},
-                                         ReadCase{R"({"Int64": 9223372036854775807})", true},
-                                         ReadCase{R"({"Int64": 9223372036854775808})", false},
-                                         ReadCase{R"({"Int64": 9.3e18})", false},
-                                         ReadCase{R"({"Float": 3.4e38})", true},
-                                         ReadCase{R"({"Float": 3.5e38})", false},
-                                         ReadCase{R"({"Float": 7})", true},
-                                         ReadCase{R"({"Stat": 4})", true},
-                                         ReadCase{R"({"Stat": "Health"})", true},
-                                         ReadCase{R"({"Stat": "Mana"})", false},
-                                         ReadCase{R"({"Stat": 4294967296})", false},
-                                         ReadCase{R"({"Note": null, "Stage": null})", true},
-                                         ReadCase{R"({"Note": 5})", false},
-                                         ReadCase{R"({"Stage": {"WaveIndex": 2.5}})", false},
-                                         ReadCase{R"([1, 2])", false}));
+INSTANTIATE_TEST_SUITE_P(FieldValues, NumberRangeTest,
+                         testing::Values(ReadCase{"Int32Max", R"({"Int32": 2147483647})", true},
+                                         ReadCase{"Int32Min", R"({"Int32": -2147483648})", true},
+                                         ReadCase{"Int32AboveMax", R"({"Int32": 2147483648})", false},
+                                         ReadCase{"Int32BelowMin", R"({"Int32": -2147483649})", false},
+                                         ReadCase{"Int32FiveBillion", R"({"Int32": 5000000000})", false},
+                                         ReadCase{"Int32WholeFloat", R"({"Int32": 3.0})", true},
+                                         ReadCase{"Int32Fraction", R"({"Int32": 1.5})", false},
+                                         ReadCase{"Int32Text", R"({"Int32": "12"})", false},
+                                         ReadCase{"Int32Bool", R"({"Int32": true})", false},
+                                         ReadCase{"Int32Null", R"({"Int32": null})", false},
+                                         ReadCase{"UInt8Max", R"({"UInt8": 255})", true},
+                                         ReadCase{"UInt8AboveMax", R"({"UInt8": 256})", false},
+                                         ReadCase{"UInt8Negative", R"({"UInt8": -1})", false},
+                                         ReadCase{"Int64Max", R"({"Int64": 9223372036854775807})", true},
+                                         ReadCase{"Int64AboveMax", R"({"Int64": 9223372036854775808})", false},
+                                         ReadCase{"Int64FloatAboveMax", R"({"Int64": 9.3e18})", false},
+                                         ReadCase{"FloatNearMax", R"({"Float": 3.4e38})", true},
+                                         ReadCase{"FloatAboveMax", R"({"Float": 3.5e38})", false},
+                                         ReadCase{"FloatFromInteger", R"({"Float": 7})", true},
+                                         ReadCase{"EnumByNumber", R"({"Stat": 4})", true},
+                                         ReadCase{"EnumByName", R"({"Stat": "Health"})", true},
+                                         ReadCase{"EnumUnknownName", R"({"Stat": "Mana"})", false},
+                                         ReadCase{"EnumBeyond32Bits", R"({"Stat": 4294967296})", false},
+                                         ReadCase{"NullsForOptionals", R"({"Note": null, "Stage": null})", true},
+                                         ReadCase{"NumberForText", R"({"Note": 5})", false},
+                                         ReadCase{"NestedFraction", R"({"Stage": {"WaveIndex": 2.5}})", false},
+                                         ReadCase{"ArrayForRecord", R"([1, 2])", false}),
+                         TestSupport::CaseName{});
 
 TEST(JsonSerializerTest, ErrorNamesTheFieldPath) {
     const JsonSerializer serializer;

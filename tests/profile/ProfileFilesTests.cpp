@@ -14,6 +14,7 @@
 #include "profile/universal/UniversalProfileContainer.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 namespace ProfileTests {
 namespace {
@@ -92,6 +93,7 @@ struct BadMainCase {
     std::function<void(const std::string& path)> writeMain;
     const char* expectedError;  // nullptr: refused without a message
 };
+void PrintTo(const BadMainCase& c, std::ostream* os) { *os << c.name; }
 
 void Fixture(const std::string& path, const char* name) { WriteText(path, ReadFixture(name)); }
 
@@ -126,7 +128,7 @@ TEST_P(BadMainFileTest, FallsBackToTheBackupAndKeepsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, BadMainFileTest,
+    BadMainFiles, BadMainFileTest,
     testing::Values(
         BadMainCase{"Empty", [](const std::string& p) { Fixture(p, "bad/empty.json"); }, nullptr},
         BadMainCase{"Blank", [](const std::string& p) { Fixture(p, "bad/blank.json"); }, "Profile json is invalid"},
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMainCase{"MillionNestedArrays",
                     [](const std::string& p) { WriteText(p, std::string(1'000'000, '[') + std::string(1'000'000, ']')); },
                     "Deserializing profile error: invalid JSON at line 1, column 65: nested deeper than 64 levels"}),
-    [](const testing::TestParamInfo<BadMainCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST_F(ProfileFilesTest, UnreadableMainWithoutBackupStartsANewDocument) {
     Fixture(dir.MainFile(), "bad/not-json.txt");

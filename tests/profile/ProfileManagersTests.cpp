@@ -9,6 +9,7 @@
 #include "profile/controller/ProfileUtils.h"
 #include "profile/converters/JsonConverters.h"
 #include "profile/universal/UniversalProfileContainer.h"
+#include "support/CaseName.h"
 #include "tools/events/AppEventsObserver.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
@@ -114,6 +115,7 @@ struct BadSectionCase {
     const char* name;
     const char* levels;
 };
+void PrintTo(const BadSectionCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSectionTest : public ProfileManagersTest, public testing::WithParamInterface<BadSectionCase> {};
 
@@ -133,7 +135,7 @@ TEST_P(BadSectionTest, OnlyThatSectionGetsItsDefault) {
                                        R"("StageProfile":{"WaveIndex":0},"LastBossResult":0}})");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, BadSectionTest,
+INSTANTIATE_TEST_SUITE_P(BadSections, BadSectionTest,
                          testing::Values(BadSectionCase{"TextForInteger", R"({"Level":"abc"})"},
                                          BadSectionCase{"Beyond32Bits", R"({"Level":5000000000})"},
                                          BadSectionCase{"BelowInt32", R"({"Level":-2147483649})"},
@@ -141,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, BadSectionTest,
                                          BadSectionCase{"NullForInteger", R"({"Level":null})"},
                                          BadSectionCase{"NotAnObject", R"([4])"},
                                          BadSectionCase{"Number", "4"}),
-                         [](const testing::TestParamInfo<BadSectionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         TestSupport::CaseName{});
 
 // Byte for byte, number spellings and escapes included; only white space between tokens goes.
 TEST_F(ProfileManagersTest, UnclaimedSectionIsWrittenBackUnchanged) {

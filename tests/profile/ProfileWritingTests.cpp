@@ -17,6 +17,7 @@
 #include "profile/converters/JsonConverters.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 namespace ProfileTests {
 namespace {
@@ -52,6 +53,7 @@ struct WriteFailureCase {
     bool mainWritten;
     bool simulate;
 };
+void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteFailureTest : public ProfileWritingTest, public testing::WithParamInterface<WriteFailureCase> {};
 
@@ -87,7 +89,7 @@ TEST_P(WriteFailureTest, IsReportedAndTheNextSaveTriesAgain) {
 void Nothing(const TempDataDirectory&) {}
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, WriteFailureTest,
+    WriteFailures, WriteFailureTest,
     testing::Values(
         WriteFailureCase{"ProfileDirectoryIsAFile",
                          [](const TempDataDirectory& d) { WriteText(d.ProfileDirectory(), "not a directory"); },
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const TempDataDirectory& d) { fs::remove(d.BackupFile() + ".tmp"); },
                          "Backup profile write exception: ", true, false},
         WriteFailureCase{"Simulated", Nothing, Nothing, "Simulate profile write fail: Simulation", false, true}),
-    [](const testing::TestParamInfo<WriteFailureCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST_F(ProfileWritingTest, NonFiniteNumberFailsTheSaveAndKeepsTheLastGoodFiles) {
     auto controller = StartController();

@@ -7,6 +7,7 @@
 #include "profile/universal/UniversalProfileContainer.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 namespace ProfileTests {
 namespace {
@@ -64,6 +65,7 @@ struct UnresolvedCase {
     const char* container;
     const char* expectedLog;
 };
+void PrintTo(const UnresolvedCase& c, std::ostream* os) { *os << c.name; }
 
 class UnresolvedContainerTest : public UniversalProfileContainerTest,
                                 public testing::WithParamInterface<UnresolvedCase> {};
@@ -85,7 +87,7 @@ TEST_P(UnresolvedContainerTest, YieldsAnEmptyContainerAndTheSectionStillReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Containers, UnresolvedContainerTest,
+    UnresolvedContainers, UnresolvedContainerTest,
     testing::Values(
         UnresolvedCase{"EmptyName", R"({"TypeName": "", "Profile": {"ResourceAmount": 1}})",
                        "TypeName is null or empty"},
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                        R"(No type "GoldProfile" in "TypesByNameMap")"},
         UnresolvedCase{"NotCreatable", R"({"TypeName": "AbstractProfile", "Profile": {}})",
                        R"(Cannot create object with type "AbstractProfile")"}),
-    [](const testing::TestParamInfo<UnresolvedCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 }  // namespace
 }  // namespace ProfileTests

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "balance/remote/ConfigClient.h"
 #include "engine/platform/Debug.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "startup/LocalizationInitializer.h"
 #include "support/BinaryRun.h"
+#include "support/CaseName.h"
 #include "tools/localization/LocalizationManager.h"
 #include "tools/time/TimeFormatter.h"
 
@@ -55,10 +57,12 @@ protected:
 };
 
 struct LanguageCase {
+    const char* name;
     std::string setting;
     const char* locale;
     std::string expected;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class LanguageChoice : public Localization, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -68,12 +72,14 @@ TEST_P(LanguageChoice, TakesTheSettingThenTheLocaleThenEnglish) {
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoice,
-                         ::testing::Values(LanguageCase{"de", "fr_FR.UTF-8", "de"},
-                                           LanguageCase{"xx", "de_DE.UTF-8", "de"},
-                                           LanguageCase{"", "fr_FR.UTF-8", "en"},
+INSTANTIATE_TEST_SUITE_P(SettingAndLocale, LanguageChoice,
+                         ::testing::Values(LanguageCase{"SettingWins", "de", "fr_FR.UTF-8", "de"},
+                                           LanguageCase{"UnknownSettingGivesLocale", "xx", "de_DE.UTF-8", "de"},
+                                           LanguageCase{"UnknownLocaleGivesEnglish", "", "fr_FR.UTF-8", "en"},
                                            // A setting that looks like a path never leaves the folder.
-                                           LanguageCase{"../localization/de", "C", "en"}));
+                                           LanguageCase{"PathLikeSettingGivesEnglish", "../localization/de", "C",
+                                                        "en"}),
+                         TestSupport::CaseName{});
 
 TEST_F(Localization, ConfigTextsAndTimeUnitsComeFromTheLanguageFileOrShowTheKey) {
     Choose("", "C");
@@ -94,6 +100,22 @@ TEST_F(Localization, RightToLeftTextIsPutInVisualOrderOnRequest) {
     ASSERT_TRUE(LocalizationManager::Init(LocalizationManager::DefaultDirectory()));
     EXPECT_EQ(LocalizationManager::GetTranslation("Greeting", true), "םולש");
     EXPECT_EQ(LocalizationManager::GetTranslation("Greeting", false), "שלום");
+}
+
+TEST_F(Localization, ASwitchedLanguageIsStoredAndAnnouncedThroughTheConfigClient) {
+    Choose("", "C");
+    Game::LocalizationInitializer::Init();
+    std::vector<std::string> announced;
+    Game::ConfigClient::LanguageChangedEvent().Add([&](const std::string& code) { announced.push_back(code); });
+
+    EXPECT_TRUE(LocalizationManager::SetLanguage("de"));
+    EXPECT_EQ(Game::ConfigClient::Localize("Greeting"), "Hallo");
+    EXPECT_EQ(Engine::Settings::GetString(LocalizationManager::LanguageSettingKey), "de");
+    EXPECT_FALSE(LocalizationManager::SetLanguage("fr")) << "no file";
+    EXPECT_FALSE(LocalizationManager::SetLanguage("../de")) << "not a language name";
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "de");
+    EXPECT_EQ(Game::ConfigClient::Localize("Greeting"), "Hallo");
+    EXPECT_EQ(announced, std::vector<std::string>{"de"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "startup/sdk/AttributionClient.h"
 #include "startup/sdk/SocialPlatformClient.h"
 #include "StartupHarness.h"
+#include "support/CaseName.h"
 #include "support/LoopbackServer.h"
 
 namespace StartupTests {
@@ -36,9 +37,11 @@ TEST_F(StartupEdgeCases, AProbeThatHangsEndsAtItsTimeOutAndTheReadyConfigAddsNoW
 }
 
 struct EditorCase {
+    const char* name;
     bool isEditor;
     bool servicesTouched;
 };
+void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupInEditor : public StartupHarness, public ::testing::WithParamInterface<EditorCase> {};
 
@@ -58,8 +61,9 @@ TEST_P(StartupInEditor, TouchesTheSocialAndAttributionServicesOnlyOutsideTheEdit
     EXPECT_EQ(AllLines().find("k3yTh4tMustN0tBeL0gged"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flag, StartupInEditor,
-                         ::testing::Values(EditorCase{false, true}, EditorCase{true, false}));
+INSTANTIATE_TEST_SUITE_P(EditorFlag, StartupInEditor,
+                         ::testing::Values(EditorCase{"BuiltGame", false, true}, EditorCase{"InsideEditor", true, false}),
+                         TestSupport::CaseName{});
 
 // One content problem each: the start-up stops with a report that names the
 // file, and the gameplay scene is never announced.
@@ -70,6 +74,7 @@ struct ContentCase {
     std::string to;
     std::string expected;  // part of the failure report
 };
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupStopsOnContent : public StartupHarness, public ::testing::WithParamInterface<ContentCase> {
 protected:
@@ -109,7 +114,7 @@ TEST_P(StartupStopsOnContent, WithAReportNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Problems, StartupStopsOnContent,
+    ContentProblems, StartupStopsOnContent,
     ::testing::Values(
         ContentCase{"AddressMissingFromTheCatalog", "assets/catalog.json", "\"VFX.BucksLong\"", "\"VFX.Other\"",
                     "catalog.json: \"VFX.BucksLong\""},
@@ -126,11 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"SeatIdUsedTwice", "scenes/Main.json", "\"SeatId\": 5", "\"SeatId\": 4", "SeatId 4 is used twice"},
         ContentCase{"SeatWithoutWaypoints", "scenes/Main.json", "\"GuestWaypoints\": [",
                     "\"GuestWaypoints\": [], \"Unused\": [", "SeatSceneData.GuestWaypoints: must not be empty"},
+        ContentCase{"SceneRequiringAMissingAsset", "scenes/Main.json", "\"Chef.Legs\",", "\"Chef.Tail\",",
+                    "Scene \"Main\" cannot be loaded: Address \"Chef.Tail\""},
+        ContentCase{"TemplateRequiringAMissingAsset", "assets/catalog.json", "\"Guest.Animator\"\n", "\"Guest.Walk\"\n",
+                    "Address \"Views.Guest\" requires \"Guest.Walk\""},
+        ContentCase{"ChefWithTwinBones", "scenes/Main.json", "\"name\": \"Foot.R\"", "\"name\": \"Foot.L\"",
+                    "Two bones are named \"Foot.L\""},
         ContentCase{"SceneWithoutItsCamera", "scenes/Main.json", "\"name\": \"Main Camera\"", "\"name\": \"Camera\"",
                     "no root object \"Main Camera\""},
         ContentCase{"PreloaderWithoutCurtains", "scenes/Preloader.json", "\"curtainsTransform\"", "\"curtains\"",
                     "Scene \"Preloader\" cannot be built"}),
-    [](const ::testing::TestParamInfo<ContentCase>& info) { return info.param.name; });
+    TestSupport::CaseName{});
 
 }  // namespace
 }  // namespace StartupTests

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -16,6 +17,15 @@ std::string MakeProcessDataHome() {
     return pattern;
 }
 
+// A death test run in a fresh process re-runs this binary with this flag; the
+// child keeps its parent's data directory.
+bool IsDeathTestChild(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--gtest_internal_run_death_test")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,7 +35,7 @@ int main(int argc, char** argv) {
     setenv("BISTRO_BINARY", BISTRO_TEST_BINARY, 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string dataHome = MakeProcessDataHome();
+    const std::string dataHome = IsDeathTestChild(argc, argv) ? std::string() : MakeProcessDataHome();
     if (!dataHome.empty()) setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "balance/models/FormulaBase.h"
+#include "core/math/GameMath.h"
 
 namespace Models {
 
@@ -11,8 +11,9 @@ class FormulaPower final : public FormulaBase {
 public:
     static constexpr std::string_view KindName = "FormulaPower";
 
-    // std::pow on two floats stays in single precision.
-    float GetValue(float arg) const override { return Base * std::pow(Factor, arg); }
+    // The game's power rule, not powf: the two differ in the last bit now and
+    // then, which can flip a rounded value.
+    float GetValue(float arg) const override { return Game::GameMath::Curve(Base, Factor, arg); }
 
     float Base = 0.0f;
     float Factor = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -10,33 +11,17 @@ namespace {
 
 constexpr std::string_view IntExpectation = "an int (32-bit, -2147483648 to 2147483647)";
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
+// The balance notation is the long form only; the digits are read by the
+// engine's one parser.
 bool ParseHexColor(std::string_view text, Engine::Color& color) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+    if (text.size() != 7 && text.size() != 9) {
         return false;
     }
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        channels[channel] = static_cast<float>(high * 16 + low) / 255.0f;
+    const std::optional<Engine::Color> parsed = Engine::Color::FromHex(text);
+    if (!parsed) {
+        return false;
     }
-    color = Engine::Color(channels[0], channels[1], channels[2], channels[3]);
+    color = *parsed;
     return true;
 }
 

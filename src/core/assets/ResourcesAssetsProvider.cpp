@@ -44,7 +44,7 @@ Engine::Object* ResourcesAssetsProvider::Load(const std::string& id) {
     std::unique_ptr<Engine::Object> asset;
     if (document.is_object() && document.contains("sprites")) {
         std::string error;
-        asset = Engine::SpriteAtlas::FromJson(document, id, error);
+        asset = Engine::SpriteAtlas::FromJson(document, id, error, path.parent_path().string());
         if (!asset) Velto::Tools::Log::Log::Error(this, path.string() + ": " + error);
     } else {
         // The builder reports malformed files itself.

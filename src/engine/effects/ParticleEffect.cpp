@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/animation/ActiveList.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -14,7 +13,6 @@ namespace {
 
 struct Registry {
     ActiveList<ParticleEffect> effects;
-    bool registered = false;
 };
 
 Registry& R() {
@@ -42,17 +40,12 @@ void ParticleEffect::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleEffect::OnEnable() {
-    Registry& r = R();
-    if (!r.registered) {
-        r.registered = true;
-        FrameLoop::AddHandler(FramePhase::Animation, [] {
-            const float dt = Time::DeltaTime();
-            R().effects.ForEach([dt](ParticleEffect& effect) { effect.Advance(dt); });
-        });
-    }
-    r.effects.Add(this);
+void ParticleEffect::AdvanceAll() {
+    const float dt = Time::DeltaTime();
+    R().effects.ForEach([dt](ParticleEffect& effect) { effect.Advance(dt); });
 }
+
+void ParticleEffect::OnEnable() { R().effects.Add(this); }
 
 // A hidden effect does not simulate; it counts as stopped.
 void ParticleEffect::OnDisable() {
@@ -61,6 +54,10 @@ void ParticleEffect::OnDisable() {
 }
 
 void ParticleEffect::OnDestroy() { R().effects.Remove(this); }
+
+void ParticleEffect::ForEachActive(const std::function<void(const ParticleEffect&)>& visit) {
+    R().effects.ForEach([&visit](ParticleEffect& effect) { visit(effect); });
+}
 
 void ParticleEffect::Play() {
     _time = 0.0f;

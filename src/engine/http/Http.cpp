@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
 
 namespace Engine {
@@ -40,7 +39,6 @@ struct Transfer {
 
 struct HttpState {
     CURLM* multi = nullptr;
-    bool handlerRegistered = false;
     int nextId = 1;
     std::vector<std::unique_ptr<Transfer>> transfers;
     std::string userAgent;
@@ -57,10 +55,6 @@ CURLM* Multi() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         s.multi = curl_multi_init();
         s.userAgent = "bistro/" + Platform::ApplicationVersion();
-    }
-    if (!s.handlerRegistered) {
-        s.handlerRegistered = true;
-        FrameLoop::AddHandler(FramePhase::Input, [] { Http::Poll(); });
     }
     return s.multi;
 }

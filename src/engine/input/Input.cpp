@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 
-#include "engine/loop/FrameLoop.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +25,6 @@ struct ActivePointer {
 constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
 
 struct InputState {
-    bool handlerRegistered = false;
     std::vector<QueuedEvent> pending;
     std::string pendingText;
     std::vector<QueuedEvent> applying;  // swapped with pending so capacity is reused
@@ -46,17 +44,7 @@ InputState& State() {
     return state;
 }
 
-void EnsureHandler() {
-    InputState& s = State();
-    if (s.handlerRegistered) return;
-    s.handlerRegistered = true;
-    FrameLoop::AddHandler(FramePhase::Input, [] { Input::ApplyQueued(); });
-}
-
-void Enqueue(const QueuedEvent& event) {
-    EnsureHandler();
-    State().pending.push_back(event);
-}
+void Enqueue(const QueuedEvent& event) { State().pending.push_back(event); }
 
 void QueuePointer(PointerEventType type, float x, float y, int pointerId) {
     QueuedEvent event;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/EngineModules.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/ComponentRuntime.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@ struct Entry {
     int token;
     Fn fn;
     bool removed = false;
+    const char* name = "";
 };
 
 template <class Fn>
@@ -50,8 +52,20 @@ struct LoopState {
     bool quitRequested = false;
 };
 
+// The engine modules come first in their phases, whichever of them is used
+// first and whatever else registers before the first frame.
+LoopState* StartLoop() {
+    auto* state = new LoopState();
+    for (const EngineModules::Step& step : EngineModules::Steps()) {
+        auto& list = state->phases[static_cast<std::size_t>(step.phase)];
+        list.push_back(std::make_unique<Entry<FrameLoop::Handler>>(
+            Entry<FrameLoop::Handler>{state->nextToken++, step.run, false, step.name}));
+    }
+    return state;
+}
+
 LoopState& State() {
-    static auto* state = new LoopState();
+    static LoopState* state = StartLoop();
     return *state;
 }
 
@@ -177,6 +191,14 @@ void FrameLoop::RemoveHandler(int token) {
     found = MarkRemoved(s.quitListeners, token) || found;
     if (found) s.needsPrune = true;
     PruneAll();
+}
+
+std::vector<std::string> FrameLoop::HandlerNames(FramePhase phase) {
+    std::vector<std::string> names;
+    for (const auto& e : State().phases[static_cast<std::size_t>(phase)]) {
+        if (!e->removed) names.emplace_back(e->name);
+    }
+    return names;
 }
 
 void FrameLoop::RunFrame(float unscaledDelta, double realtimeNow) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/loop/FramePhase.h"
 
@@ -8,15 +10,19 @@ namespace Engine {
 
 class Backend;
 
-// Runs frames in the order of FramePhase. Modules (routines, tweens, agents,
-// input, asset loading, HTTP) register a handler for their phase once; the
-// loop calls each phase's handlers in registration order.
+// Runs frames in the order of FramePhase; each phase's handlers run in
+// registration order. The engine's own modules (input, asset loading, HTTP,
+// routines, tweens, agents, animators, effects) are registered first, once,
+// when the loop is first used, in the order of EngineModules.
 class FrameLoop {
 public:
     using Handler = std::function<void()>;
     // Returns a token for RemoveHandler.
     static int AddHandler(FramePhase phase, Handler handler);
     static void RemoveHandler(int token);
+    // The names of a phase's handlers in run order: the engine modules' names,
+    // "" for every other handler (diagnostics, tests).
+    static std::vector<std::string> HandlerNames(FramePhase phase);
 
     // Listeners for every fixed step (after components' FixedUpdate).
     static int AddFixedStepListener(Handler handler);

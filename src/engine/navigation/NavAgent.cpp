@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/animation/ActiveList.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -15,7 +14,6 @@ namespace {
 
 struct Registry {
     ActiveList<NavAgent> agents;
-    bool registered = false;
 };
 
 Registry& R() {
@@ -31,17 +29,12 @@ NavAgent::NavAgent() = default;
 
 NavAgent::~NavAgent() { R().agents.Remove(this); }
 
-void NavAgent::OnEnable() {
-    Registry& r = R();
-    if (!r.registered) {
-        r.registered = true;
-        FrameLoop::AddHandler(FramePhase::Animation, [] {
-            const float dt = Time::DeltaTime();
-            R().agents.ForEach([dt](NavAgent& agent) { agent.Advance(dt); });
-        });
-    }
-    r.agents.Add(this);
+void NavAgent::AdvanceAll() {
+    const float dt = Time::DeltaTime();
+    R().agents.ForEach([dt](NavAgent& agent) { agent.Advance(dt); });
 }
+
+void NavAgent::OnEnable() { R().agents.Add(this); }
 
 void NavAgent::OnDisable() {
     R().agents.Remove(this);

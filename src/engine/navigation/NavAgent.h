@@ -31,6 +31,8 @@ public:
 
     // One step of `deltaTime` seconds (the frame step calls it).
     void Advance(float deltaTime);
+    // The frame step: every enabled agent, on scaled time (Animation phase).
+    static void AdvanceAll();
 
     // Editor-set.
     float speed = 3.5f;

@@ -17,6 +17,8 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;
     std::FILE* file = nullptr;
+    std::FILE* out = nullptr;  // nullptr: stdout
+    std::FILE* err = nullptr;  // nullptr: stderr
     bool quiet = false;
     bool console = true;
     int nextToken = 1;
@@ -31,10 +33,22 @@ LogState& State() {
 }
 
 // One fwrite per line so lines from different channels never interleave
-// mid-line, then flush so nothing is lost if the process dies.
-void WriteLine(std::FILE* stream, const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stream);
-    std::fflush(stream);
+// mid-line.
+void WriteLine(std::FILE* stream, const std::string& line) { std::fwrite(line.data(), 1, line.size(), stream); }
+
+// Info lines stay in the output buffer (a flush per line is a system call per
+// line); whatever is pending there goes out before a warning or error, so a
+// reader of both streams sees the lines in the order they were logged.
+void WriteConsole(LogState& s, LogLevel level, const std::string& line) {
+    std::FILE* out = s.out != nullptr ? s.out : stdout;
+    if (level == LogLevel::Info) {
+        if (!s.quiet) WriteLine(out, line);
+        return;
+    }
+    std::FILE* err = s.err != nullptr ? s.err : stderr;
+    std::fflush(out);
+    WriteLine(err, line);
+    std::fflush(err);
 }
 
 }  // namespace
@@ -48,14 +62,12 @@ void Debug::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(s.mutex);
     s.line.assign(message);
     s.line.push_back('\n');
-    if (s.console) {
-        if (level == LogLevel::Info) {
-            if (!s.quiet) WriteLine(stdout, s.line);
-        } else {
-            WriteLine(stderr, s.line);
-        }
+    if (s.console) WriteConsole(s, level, s.line);
+    if (s.file != nullptr) {
+        // The file is the record that must survive a crash: flushed per line.
+        WriteLine(s.file, s.line);
+        std::fflush(s.file);
     }
-    if (s.file != nullptr) WriteLine(s.file, s.line);
     if (s.sinks.empty()) return;
     // A sink may add or remove sinks (or log) while we walk; hold our own
     // references so the walk stays valid.
@@ -111,6 +123,14 @@ void Debug::RemoveSink(int token) {
 void Debug::SetConsoleEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().console = enabled;
+}
+
+void Debug::SetConsoleStreams(std::FILE* out, std::FILE* err) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.out != nullptr) std::fflush(s.out);
+    s.out = out;
+    s.err = err;
 }
 
 }  // namespace Engine

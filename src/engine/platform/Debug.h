@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ enum class LogLevel { Info, Warning, Error };
 
 // The engine's log channels: info to standard output, warning and error to
 // standard error, every line also to the optional log file and to any sink.
+// Standard output stays buffered; it is flushed before each warning or error
+// line, so the two streams keep their order when they share a pipe or file.
 class Debug {
 public:
     static void Log(std::string_view message);
@@ -29,6 +32,9 @@ public:
     static void RemoveSink(int token);
     // Turns the console channels off (tests that capture through a sink).
     static void SetConsoleEnabled(bool enabled);
+    // Where the console channels write (tests, benchmarks); nullptr gives
+    // back standard output or standard error.
+    static void SetConsoleStreams(std::FILE* out, std::FILE* err);
 };
 
 }  // namespace Engine

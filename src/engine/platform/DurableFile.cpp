@@ -8,6 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "engine/platform/Debug.h"
@@ -111,6 +115,13 @@ bool DurableFile::Write(const std::string& path, std::string_view text, std::str
         return false;
     }
     SyncDirectory(directory, path);
+#ifdef __EMSCRIPTEN__
+    // In the browser the file system lives in memory: the write lasts once
+    // the persistent storage has a copy (engine/web/BrowserStorage).
+    EM_ASM({
+        if (Module["bistroStorageSync"]) Module["bistroStorageSync"]();
+    });
+#endif
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -34,11 +33,17 @@ struct State {
     std::uint64_t nextId = 1;
     int depth = 0;  // resumes under way; frames are not destroyed meanwhile
     bool ticking = false;
-    bool registered = false;
 };
 
 State& S() {
-    static State state;
+    static State state = [] {
+        State fresh;
+        fresh.entries.reserve(64);
+        fresh.parked.reserve(16);
+        fresh.posted.reserve(16);
+        fresh.draining.reserve(16);
+        return fresh;
+    }();
     return state;
 }
 
@@ -170,30 +175,12 @@ Entry* Find(RoutineHandle handle) {
 
 }  // namespace
 
-void Detail::PostResume(std::coroutine_handle<> handle) {
-    RoutineScheduler::EnsureRegistered();
-    S().posted.push_back(handle);
-}
+void Detail::PostResume(std::coroutine_handle<> handle) { S().posted.push_back(handle); }
 
-void Detail::Park(std::coroutine_handle<> handle, WaitSlot&& slot) {
-    RoutineScheduler::EnsureRegistered();
-    S().parked.push_back({handle, std::move(slot)});
-}
-
-void RoutineScheduler::EnsureRegistered() {
-    State& s = S();
-    if (s.registered) return;
-    s.registered = true;
-    s.entries.reserve(64);
-    s.parked.reserve(16);
-    s.posted.reserve(16);
-    s.draining.reserve(16);
-    FrameLoop::AddHandler(FramePhase::Routines, [] { RoutineScheduler::Tick(); });
-}
+void Detail::Park(std::coroutine_handle<> handle, WaitSlot&& slot) { S().parked.push_back({handle, std::move(slot)}); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.IsValid()) return {};
-    EnsureRegistered();
     if (owner != nullptr && (!owner->IsAlive() || !owner->GetSceneObject().ActiveInHierarchy())) {
         Debug::LogError(fmt::format("Routine not started: the object {0} is inactive or destroyed",
                                     owner->ObjectName()));

@@ -41,9 +41,6 @@ public:
 
     // Stops everything and drops suspended task coroutines (tests).
     static void ResetForTests();
-
-    // Registers the per-frame handler on first use.
-    static void EnsureRegistered();
 };
 
 }  // namespace Engine

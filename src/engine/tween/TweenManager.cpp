@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -13,8 +12,8 @@ namespace Engine {
 namespace {
 
 struct State {
+    State() { tweens.reserve(128); }
     std::vector<std::shared_ptr<Detail::TweenCore>> tweens;
-    bool registered = false;
     bool updating = false;
 };
 
@@ -37,15 +36,7 @@ void Compact() {
 
 }  // namespace
 
-void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) {
-    State& s = S();
-    if (!s.registered) {
-        s.registered = true;
-        s.tweens.reserve(128);
-        FrameLoop::AddHandler(FramePhase::Animation, [] { TweenManager::Update(); });
-    }
-    s.tweens.push_back(std::move(tween));
-}
+void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) { S().tweens.push_back(std::move(tween)); }
 
 void TweenManager::Update() {
     State& s = S();

@@ -16,9 +16,9 @@ class TweenCore;
 // FramePhase::Animation. Main thread only.
 class TweenManager {
 public:
-    // Called by the tween factories; registers the frame handler on first use.
+    // Called by the tween factories.
     static void Add(std::shared_ptr<Detail::TweenCore> tween);
-    // One frame of every playing tween.
+    // One frame of every playing tween (Animation phase).
     static void Update();
 
     // Kills the standalone tweens driving this target (not sequences that

@@ -54,6 +54,7 @@ std::string ReverseCodePoints(const std::string& text) {
 }  // namespace
 
 bool LocalizationManager::Init(const std::string& directory) {
+    _directory = directory;
     _texts.clear();
     _lastError.clear();
     _language = ChooseLanguage(directory);
@@ -72,10 +73,7 @@ std::string LocalizationManager::ChooseLanguage(const std::string& directory) {
     const std::array<std::string, 2> candidates{Engine::Settings::GetString(LanguageSettingKey),
                                                 Engine::Platform::LocaleLanguage()};
     for (const std::string& language : candidates) {
-        std::error_code error;
-        if (IsLanguageName(language) && fs::is_regular_file(LanguageFile(directory, language), error)) {
-            return language;
-        }
+        if (HasLanguage(directory, language)) return language;
     }
     return DefaultLanguage;
 }
@@ -117,11 +115,39 @@ std::string LocalizationManager::GetTranslation(std::string_view term, bool fixF
     return it->second;
 }
 
+bool LocalizationManager::HasLanguage(const std::string& directory, const std::string& language) {
+    std::error_code error;
+    return IsLanguageName(language) && fs::is_regular_file(LanguageFile(directory, language), error);
+}
+
+bool LocalizationManager::HasLanguage(const std::string& language) { return HasLanguage(_directory, language); }
+
+bool LocalizationManager::SetLanguage(const std::string& language) {
+    if (!HasLanguage(language)) {
+        Log::Error<LocalizationManager>(fmt::format("There is no language \"{0}\" in {1}", language, _directory));
+        return false;
+    }
+    std::unordered_map<std::string, std::string> previous;
+    previous.swap(_texts);
+    if (!ReadTexts(LanguageFile(_directory, language))) {
+        _texts.swap(previous);
+        return false;
+    }
+    _language = language;
+    _initialized = true;
+    Engine::Settings::SetString(LanguageSettingKey, language);
+    Log::Info<LocalizationManager>(fmt::format("Language: {0}, terms: {1}", _language, _texts.size()));
+    LanguageChangedEvent.Invoke(_language);
+    return true;
+}
+
 void LocalizationManager::ResetForTests() {
     _initialized = false;
     _lastError.clear();
+    _directory.clear();
     _language.clear();
     _texts.clear();
+    LanguageChangedEvent.Clear();
 }
 
 }  // namespace Velto::Tools::Localization

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "balance/models/FormulaConst.h"
 #include "balance/models/FormulaLine.h"
 #include "balance/models/FormulaPower.h"
+#include "core/math/GameMath.h"
 #include "core/models/ResourceType.h"
 #include "core/models/StageType.h"
 #include "core/models/StatType.h"
@@ -53,6 +56,18 @@ TEST(FormulaTest, GetValueTable) {
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(c.formula->GetValue(c.arg), c.expected) << c.name;
     }
+}
+
+// 1.63^28 is one of the cases where powf misses the exactly rounded power by
+// a bit, enough to move the rounded curve from 8734798 to 8734799.
+TEST(FormulaTest, PowerFollowsTheGamesPowerRuleNotPowf) {
+    volatile float factor = 1.63f;  // kept out of the compiler's constant folding
+    const float powf = 10.0f * std::pow(static_cast<float>(factor), 28.0f);
+    ASSERT_NE(powf, 10.0f * Game::GameMath::Pow(1.63f, 28.0f)) << "the case no longer tells the two rules apart";
+
+    const auto curve = Power(10.0f, factor);
+    EXPECT_EQ(curve.GetValue(28.0f), 10.0f * Game::GameMath::Pow(1.63f, 28.0f));
+    EXPECT_EQ(Game::GameMath::RoundToInt(curve.GetValue(28.0f)), 8734798);
 }
 
 TEST(EnumerationTest, StoredNumbersAndNames) {

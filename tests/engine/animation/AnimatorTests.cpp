@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/routines/FrameStepper.h"
 #include "engine/scene/SceneObject.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -80,6 +81,15 @@ TEST_F(AnimatorTest, ParametersAreReadAndWrittenByHashedName) {
     EXPECT_TRUE(animator->IsTriggerSet(Animator::StringToHash("Unlisted"))) << "no transition consumes it";
     EXPECT_EQ(animator->LastTrigger(), Animator::StringToHash("Unlisted"));
     EXPECT_FALSE(animator->GetBool(Animator::StringToHash("Nothing")));
+
+    // Values set before a controller is given are kept, and its transitions read them.
+    Animator& early = SceneObject::Create("Early").AddComponent<Animator>();
+    early.SetFloat("Hunger", 0.5f);
+    early.SetBool("IsMoving", true);
+    early.SetController(controller.get());
+    EXPECT_FLOAT_EQ(early.GetFloat(Animator::StringToHash("Hunger")), 0.5f);
+    frames.Step(0.25f);
+    EXPECT_EQ(early.NextStateName(), "Walk");
 }
 
 TEST_F(AnimatorTest, TransitionsFollowTriggersConditionsAndExitTime) {
@@ -143,6 +153,7 @@ struct BadCase {
     const char* json;
     const char* expected;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimatorControllerErrorTest : public ::testing::TestWithParam<BadCase> {};
 
@@ -155,7 +166,7 @@ TEST_P(AnimatorControllerErrorTest, ReportsOneLineNamingFileAndField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, AnimatorControllerErrorTest,
+    ControllerProblems, AnimatorControllerErrorTest,
     ::testing::Values(
         BadCase{"NoStates", R"({"states": []})", "states: at least one state is required"},
         BadCase{"StateWithoutName", R"({"states": [{"duration": 1}]})", "states[0].name: missing required field"},
@@ -172,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "parameters[0].type: expected float, int, bool or trigger"},
         BadCase{"UnknownDefault", R"({"defaultState": "Z", "states": [{"name": "A"}]})",
                 "defaultState: unknown state \"Z\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST(AnimatorControllerFileTest, AMissingOrBrokenFileIsReportedNotThrown) {
     std::vector<std::string> errors;

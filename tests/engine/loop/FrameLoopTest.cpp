@@ -111,6 +111,19 @@ TEST_F(FrameLoopTest, HeadlessBackendStepsTheSimulatedClock) {
     EXPECT_THROW(Engine::HeadlessBackend(0, 0.0), std::invalid_argument);
 }
 
+// Time in the background moves the real clock only; frames keep their step.
+TEST_F(FrameLoopTest, HeadlessBackendRealClockMovesOnInTheBackground) {
+    Engine::HeadlessBackend backend(50, 1.0);  // real-time speed: the skip must not be waited for
+    ASSERT_TRUE(backend.Init());
+    backend.Step();
+    backend.AdvanceRealtime(290.0);
+    backend.Step();
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 290.04, 1e-6);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.02f);
+    EXPECT_NEAR(Time::UnscaledTime(), 0.04, 1e-6);
+    EXPECT_NEAR(backend.ElapsedSeconds(), 0.04, 1e-6);
+}
+
 TEST_F(FrameLoopTest, HandlersMayBeRemovedWhileRunning) {
     int runs = 0;
     int token = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "engine/math/Quaternion.h"
@@ -55,7 +56,14 @@ TEST_P(NavAgentArrivalTest, ReachesTheDestinationAndStopsWithinTheStoppingDistan
 }
 
 INSTANTIATE_TEST_SUITE_P(StoppingDistances, NavAgentArrivalTest, ::testing::Values(0.0f, 0.5f, 2.0f),
-                         [](const auto& info) { return "Stop" + std::to_string(static_cast<int>(info.param * 10)); });
+                         [](const auto& info) {
+                             // 0.5 reads "Within0_5": gtest names allow no dot.
+                             std::ostringstream text;
+                             text << "Within" << info.param;
+                             std::string name = text.str();
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST(NavAgentTest, AcceleratesAndTurnsAtItsLimits) {
     FrameStepper frames;

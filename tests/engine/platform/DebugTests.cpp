@@ -1,10 +1,13 @@
 #include "engine/platform/Debug.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "engine/platform/TempDirectory.h"
 
@@ -35,6 +38,36 @@ TEST(Debug, ChannelsGoToTheirStreamsAndTheLogFile) {
     EXPECT_EQ(err, "[B] warning\n[C] error\nat Main/Root\n");
     EXPECT_EQ(EngineTests::ReadText(logFile),
               "[A] info\n[B] warning\n[C] error\nat Main/Root\n[D] quiet info\n");
+}
+
+// Both streams on one file, standard output buffered as it is for a pipe
+// (`2>&1 | less`, CI logs): the lines come out in the order they were logged.
+TEST(Debug, OutputAndErrorLinesKeepTheirOrderInOneFile) {
+    std::FILE* shared = std::tmpfile();
+    ASSERT_NE(shared, nullptr);
+    std::FILE* out = fdopen(dup(fileno(shared)), "w");
+    std::FILE* err = fdopen(dup(fileno(shared)), "w");
+    ASSERT_NE(out, nullptr);
+    ASSERT_NE(err, nullptr);
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+    std::setvbuf(err, nullptr, _IONBF, 0);
+    Debug::SetConsoleStreams(out, err);
+
+    Debug::Log("[A] info");
+    Debug::LogWarning("[B] warning");
+    Debug::Log("[C] info");
+    Debug::Log("[D] info");
+    Debug::LogError("[E] error");
+    Debug::Log("[F] info");
+    Debug::SetConsoleStreams(nullptr, nullptr);
+    std::fclose(out);
+    std::fclose(err);
+
+    std::string text(256, '\0');
+    std::rewind(shared);
+    text.resize(std::fread(text.data(), 1, text.size(), shared));
+    std::fclose(shared);
+    EXPECT_EQ(text, "[A] info\n[B] warning\n[C] info\n[D] info\n[E] error\n[F] info\n");
 }
 
 TEST(Debug, SinksReceiveLevelAndMessageAndMayRemoveThemselves) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ struct WaitCase {
     std::function<Routine(std::int64_t*)> start;
     std::int64_t expectedFrame;
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 // Frames of 0.25 s real time at time scale 0.5: scaled time grows by 0.125
 // per frame, real time by 0.25.
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2},
         WaitCase{"CustomShared", [](std::int64_t* r) { return RecordAfter(std::make_shared<FrameGate>(3), r); }, 3},
         WaitCase{"NestedRoutine", [](std::int64_t* r) { return RecordAfterNested(r); }, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST(RoutineTaskWaitTest, ResumesInThePollAfterTheTaskEndsAndIgnoresItsFault) {
     FrameStepper frames;
@@ -142,13 +144,19 @@ Routine WaitPredicateThrowsOnSecondFrame() {
     }};
 }
 
-class RoutineFailureTest : public ::testing::TestWithParam<Routine (*)()> {};
+struct FailureCase {
+    const char* name;
+    Routine (*start)();
+};
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class RoutineFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(RoutineFailureTest, AnEscapingExceptionStopsOnlyThatRoutineAndIsLogged) {
     FrameStepper frames;
     int count = 0;
     const auto counter = RoutineScheduler::Start(Counter(&count));
-    const auto failing = RoutineScheduler::Start(GetParam()());
+    const auto failing = RoutineScheduler::Start(GetParam().start());
     frames.Steps(4, 0.1f);
     EXPECT_EQ(count, 4);
     EXPECT_TRUE(RoutineScheduler::IsRunning(counter));
@@ -157,8 +165,10 @@ TEST_P(RoutineFailureTest, AnEscapingExceptionStopsOnlyThatRoutineAndIsLogged) {
     EXPECT_THAT(frames.errors[0], ::testing::HasSubstr("boom"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, RoutineFailureTest,
-                         ::testing::Values(&ThrowsOnSecondFrame, &WaitPredicateThrowsOnSecondFrame));
+INSTANTIATE_TEST_SUITE_P(ThrowingParts, RoutineFailureTest,
+                         ::testing::Values(FailureCase{"RoutineBody", &ThrowsOnSecondFrame},
+                                           FailureCase{"WaitPredicate", &WaitPredicateThrowsOnSecondFrame}),
+                         TestSupport::CaseName{});
 
 Routine ThrowsInside() {
     co_await Engine::NextFrame{};
@@ -230,6 +240,7 @@ struct OwnerCase {
     const char* name;
     std::function<void(Engine::SceneObject&)> endOwner;
 };
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
 
@@ -256,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     parent.SetActive(false);
                                 }},
                       OwnerCase{"Destroyed", [](Engine::SceneObject& o) { Engine::SceneObject::Destroy(o); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST(RoutineSchedulerTest, AnInactiveOwnerRefusesTheStart) {
     FrameStepper frames;

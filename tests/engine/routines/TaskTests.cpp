@@ -10,6 +10,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/routines/WhenAll.h"
 #include "engine/time/Time.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ struct WhenAllCase {
     std::vector<TaskStatus> endings;  // in the order the inputs end
     TaskStatus expected;
 };
+void PrintTo(const WhenAllCase& c, std::ostream* os) { *os << c.name; }
 
 class WhenAllTest : public ::testing::TestWithParam<WhenAllCase> {};
 
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhenAllCase{"LastFaults", {TaskStatus::Completed, TaskStatus::Faulted}, TaskStatus::Faulted},
         WhenAllCase{"FaultBeatsCancel", {TaskStatus::Cancelled, TaskStatus::Faulted}, TaskStatus::Faulted},
         WhenAllCase{"OneCancelled", {TaskStatus::Completed, TaskStatus::Cancelled}, TaskStatus::Cancelled}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST(WhenAllTest, CombinesMixedTypesAndCollectsTypedResultsInOrder) {
     EXPECT_TRUE(WhenAll(std::vector<Task<void>>{}).IsCompletedSuccessfully());

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The long runs of docs/reliability.md, on a sanitizer build (asan preset):
-#  1. SECONDS of game time of play (earning, upgrades, a pause and resume
-#     every game minute, each of which saves), paced at 120x real time, with
-#     the resident memory sampled every game minute; LeakSanitizer checks
-#     the exit. Memory must not grow after the first ten game minutes.
+#  1. SECONDS of game time of the greedy player, with a pause and resume
+#     every game minute and the cheats window opened and closed every two
+#     (both save), paced at 120x real time, with the resident memory sampled
+#     every game minute; LeakSanitizer checks the exit. Memory must not grow
+#     after the first ten game minutes.
 #  2. KILLS kills (SIGKILL) at random moments of play, each followed by a
 #     check that the next start reads a complete profile that never went back.
 #  3. Every fuzz corpus file replayed under the sanitizers.
@@ -20,18 +21,16 @@ binary="$build/src/app/bistro"
 # 1. The long run.
 script="$out/play.txt"
 : >"$script"
-stats=(Attack Speed CriticalAttackChance CriticalAttack Health HealthRegen)
-for ((t = 5; t < seconds; t += 30)); do
-  echo "$t give Soft 500" >>"$script"
-  echo "$((t + 1)) give Experience 20" >>"$script"
-  echo "$((t + 2)) upgrade ${stats[$(((t / 30) % 6))]}" >>"$script"
-  if (((t / 30) % 2 == 0)); then
-    echo "$((t + 10)) pause" >>"$script"
-    echo "$((t + 11)) resume" >>"$script"
+for ((t = 30; t < seconds; t += 60)); do
+  echo "$t pause" >>"$script"
+  echo "$((t + 1)) resume" >>"$script"
+  if (((t / 60) % 2 == 0)); then
+    echo "$((t + 20)) window open Cheats" >>"$script"
+    echo "$((t + 25)) window close-all" >>"$script"
   fi
 done
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16}"
-"$binary" --headless --seconds "$seconds" --speed "$speed" --seed 1 --quiet \
+"$binary" --headless --seconds "$seconds" --speed "$speed" --seed 1 --quiet --player greedy \
   --data-dir "$out/data" --script "$script" --summary "$out/summary.json" --log-file "$out/run.log" &
 game=$!
 sample=$(awk "BEGIN { print 60 / $speed }")  # one game minute

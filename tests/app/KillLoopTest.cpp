@@ -20,16 +20,21 @@
 #include "profile/controller/ProfileController.h"
 #include "support/BinaryRun.h"
 
-// The game is killed (SIGKILL) at random moments while it plays and saves
-// often; after every kill the next start reads a complete profile, and
+// The game is killed (SIGKILL) at random moments while the greedy player
+// plays (its upgrades window closes after each purchase, which saves) and a
+// script pauses and resumes it several times a game second (each pause
+// saves); after every kill the next start reads a complete profile, and
 // nothing goes back beyond the last save that completed. BISTRO_KILLS sets
 // the number of kills (30 here, 200 in `make soak`).
 namespace {
 
+// What only grows in play: the save counter, the level, the stage and the
+// upgrades bought.
 struct Progress {
     std::int64_t version = 0;
-    int soft = 0;
     int level = 0;
+    int stage = 0;
+    int upgradeLevels = 0;
 };
 
 // A script that earns and saves (each pause saves) several times a second
@@ -88,12 +93,15 @@ Progress ReadProfile(const std::string& dataDir) {
         reader.Init();
         const auto& data = *reader.ProfileData();
         progress.version = data.Version;
-        const auto resources = data.Profile.find("Resources");
-        const auto levels = data.Profile.find("Levels");
-        if (resources != data.Profile.end()) {
-            progress.soft = resources->second.Raw()["ResourceProfilesByType"]["Soft"]["Profile"]["ResourceAmount"].get<int>();
+        const auto section = [&data](const char* name) {
+            const auto it = data.Profile.find(name);
+            return it != data.Profile.end() ? it->second.Raw() : Velto::Profile::Json::object();
+        };
+        progress.level = section("Levels").value("Level", 0);
+        progress.stage = section("Stage").value("StageIndex", 0);
+        for (const auto& upgrade : section("Upgrades").value("UpgradeProfiles", Velto::Profile::Json::array())) {
+            progress.upgradeLevels += upgrade.value("LevelValue", 0);
         }
-        if (levels != data.Profile.end()) progress.level = levels->second.Raw()["Level"].get<int>();
     }
     Engine::Debug::RemoveSink(sink);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -111,7 +119,8 @@ TEST(KillLoop, EveryKillLeavesACompleteProfileThatNeverGoesBack) {
     int killedAfterASave = 0;
     for (int round = 0; round < kills; ++round) {
         const std::string log = dir + "/run-" + std::to_string(round) + ".log";
-        const pid_t game = Start({"--headless", "--seconds", "900", "--speed", "40", "--seed", std::to_string(round),
+        const pid_t game = Start({"--headless", "--seconds", "900", "--speed", "40", "--player", "greedy",
+                                  "--seed", std::to_string(round),
                                   "--data-dir", dir + "/data", "--script", dir + "/earn.txt", "--log-file", log,
                                   "--quiet"});
         ASSERT_GT(game, 0);
@@ -126,13 +135,14 @@ TEST(KillLoop, EveryKillLeavesACompleteProfileThatNeverGoesBack) {
         const Progress now = ReadProfile(dir + "/data");
         EXPECT_GE(now.version, completed) << "round " << round << ": a completed save was lost";
         EXPECT_GE(now.version, last.version) << "round " << round;
-        EXPECT_GE(now.soft, last.soft) << "round " << round;
         EXPECT_GE(now.level, last.level) << "round " << round;
+        EXPECT_GE(now.stage, last.stage) << "round " << round;
+        EXPECT_GE(now.upgradeLevels, last.upgradeLevels) << "round " << round;
         last = now;
     }
     RecordProperty("kills_after_a_completed_save", killedAfterASave);
     EXPECT_GT(killedAfterASave, kills / 3) << "the kills must land after saves completed, not only during start-ups";
-    EXPECT_GT(last.soft, 0);
+    EXPECT_GT(last.upgradeLevels, 6) << "the greedy player bought nothing";
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }

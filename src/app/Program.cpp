@@ -10,6 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ProgramSetup.h"
 #include "app/RunnerOptions.h"
+#include "app/StageRunnerSetup.h"
 #include "app/UiScriptCommands.h"
 #include "app/WindowFrontEnd.h"
 #include "app/Timeline.h"
@@ -50,6 +51,7 @@ int Run(const RunnerOptions& options) {
     HeadlessRunner runner(options);
     if (window) window->Attach(runner);
     AddGameCommands(runner, options);
+    AddStageGameplay(runner, options);
     std::string error;
     if (!runner.LoadScript(error)) {
         std::cerr << "bistro: " << error << "\n";

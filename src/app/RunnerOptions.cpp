@@ -31,6 +31,8 @@ void AddOptions(CLI::App& cli, RunnerOptions& o) {
                    "(window or SDL_VIDEODRIVER=dummy) save a PNG of the frame at --shot-at");
     cli.add_option("--shot-at", o.shotAt, "game time of the screenshot (default: the last frame)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--player", o.player, "who plays: idle (nobody, default) or greedy (buys the cheapest upgrade, retries bosses)")
+        ->check(CLI::IsMember({"idle", "greedy"}));
     cli.add_option("--ui-dump", o.uiDumpFile,
                    "at the end, write every active widget as JSON (path, kind, text as shown, interactable, fill amount)");
     cli.add_option("--timeline", o.timelineFile, "one JSON line every --timeline-every seconds and per event");

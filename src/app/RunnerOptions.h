@@ -23,6 +23,8 @@ struct RunnerOptions {
     bool quiet = false;
     std::string screenshotFile;
     std::optional<double> shotAt;
+    // Who plays: "idle" (nobody) or "greedy" (see docs in README).
+    std::string player = "idle";
     std::string uiDumpFile;
     std::string timelineFile;
     double timelineEvery = 5.0;

@@ -20,7 +20,10 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiComponents.h"
+#include "gameplay/boss/views/StageBossView.h"
+#include "gameplay/dish/DishView.h"
 #include "gameplay/floatingtext/FloatingTextView.h"
+#include "gameplay/guests/views/StageGuestView.h"
 #include "gameplay/navigation/EngineNavigationAgent.h"
 #include "gameplay/scene/SceneDataComponents.h"
 #include "profile/controller/ProfileController.h"
@@ -58,6 +61,9 @@ void GameLauncher::RegisterComponentTypes() {
     Velto::Windows::RegisterWindowsComponents();
     Ui::RegisterScreenComponents();
     Waves::RegisterSceneDataComponents();
+    Waves::RegisterGuestViewComponents();
+    Dish::RegisterDishComponents();
+    Systems::Stage::Boss::RegisterBossViewComponents();
     RegisterPreloaderComponents();
 }
 

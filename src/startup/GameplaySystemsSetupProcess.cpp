@@ -20,6 +20,7 @@
 #include "engine/templates/DataOrigin.h"
 #include "gameplay/scene/StageSceneData.h"
 #include "engine/templates/Instantiate.h"
+#include "gameplay/stage/IStageSystem.h"
 #include "startup/GameConstants.h"
 #include "startup/VfxAddresses.h"
 #include "tools/log/Log.h"
@@ -149,7 +150,18 @@ void GameplaySystemsSetupProcess::SetupGameplaySystems() {
     std::shared_ptr<UpgradesSystem> upgrades;
     CreateProfileManager(upgrades);
     RegisterService<IUpgradesSystem>(upgrades.get());
-    // Chef health, chef, cooking and the stage system follow, with the stage gameplay.
+
+    CreateService(_model.ChefHealthSystem);
+    RegisterService<Systems::Chef::Health::IChefHealthSystem>(_model.ChefHealthSystem.get());
+
+    // Only kept in the model: nothing resolves the chef's presentation.
+    CreateService(_model.ChefSystem);
+
+    CreateService(_model.CookingSystem);
+    RegisterService<Cooking::ICookingSystem>(_model.CookingSystem.get());
+
+    CreateProfileManager(_model.StageSystem);
+    RegisterService<Systems::Stage::IStageSystem>(_model.StageSystem.get());
 }
 
 void GameplaySystemsSetupProcess::SetupWindowObservers() {

@@ -46,6 +46,12 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::SetControllerResolver(ControllerResolver resolver) { R().resolver = std::move(resolver); }
 
+const AnimatorController* Animator::ResolveController(const std::string& address) {
+    const AnimatorController* resolved = R().resolver ? R().resolver(address) : nullptr;
+    if (resolved == nullptr) Debug::LogError(fmt::format("Animator controller \"{0}\" could not be found", address));
+    return resolved;
+}
+
 void Animator::Awake() {
     if (Controller() != nullptr || controllerAddress.empty()) return;
     const AnimatorController* resolved = R().resolver ? R().resolver(controllerAddress) : nullptr;

@@ -12,8 +12,10 @@
 namespace Engine {
 
 // Assets by string address. "<root>/catalog.json" maps each address to a kind
-// and a file relative to the root:
-//   {"UI.Hud": {"kind": "template", "file": "templates/Hud.json"}, ...}
+// and a file relative to the root, and optionally the addresses the asset
+// names (loaded before it and kept while it is loaded):
+//   {"UI.Hud": {"kind": "template", "file": "templates/Hud.json"},
+//    "Views.Guest": {"kind": "template", "file": "...", "requires": ["Guest.Animator"]}, ...}
 // Kinds: "template" and "effect" (scene-object trees built by the template
 // builder), "atlas" (SpriteAtlas), "animator" (AnimatorController). Other
 // kinds can be added with RegisterLoader. Loads are asynchronous: a load asked for in one frame

@@ -43,7 +43,7 @@ private:
     mutable std::shared_ptr<const Sprite> _sprite;
 };
 
-// Adds "ShapeRenderer" and "SpriteRenderer" to the component registry.
+// Adds "ShapeRenderer", "SpriteRenderer" and "SkinnedMesh" to the component registry.
 void RegisterRenderingComponents();
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/BuildContext.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -278,6 +279,7 @@ SceneBuildResult TemplateBuilder::ParseScene(std::string_view json, const std::s
     } else {
         FieldReader top(doc, context, "", "");
         top.Read("name", result.name);
+        top.Read("requires", result.requiredAssets);
         TreeBuild build(context);
         std::vector<SceneObject*> roots;
         const nlohmann::json& list = doc["roots"];
@@ -317,6 +319,37 @@ void TemplateBuilder::RemoveBuiltListener(int token) {
     std::erase_if(listeners, [token](const auto& entry) { return entry.first == token; });
 }
 
+namespace {
+
+bool SameSource(const SceneObject* object, const TemplateSource* source) {
+    return object != nullptr && object->Origin() != nullptr && object->Origin()->source.get() == source;
+}
+
+// An object of the original's tree (the objects above it built from the same
+// file, or the other roots of its scene) named by a path from the file's root.
+SceneObject* FindInOriginal(const SceneObject& original, std::string_view path) {
+    const TemplateSource* source = original.Origin()->source.get();
+    const SceneObject* top = &original;
+    while (SameSource(top->Parent(), source)) top = top->Parent();
+    std::vector<const SceneObject*> candidates{top};
+    if (source->isScene && top->GetScene() != nullptr) {
+        for (const SceneObject* root : top->GetScene()->GetRootObjects()) {
+            if (root != top && SameSource(root, source)) candidates.push_back(root);
+        }
+    }
+    for (const SceneObject* candidate : candidates) {
+        const std::string& base = candidate->Origin()->path;
+        if (base.empty()) return candidate->Find(path);
+        if (path == base) return const_cast<SceneObject*>(candidate);
+        if (path.size() > base.size() && path.substr(0, base.size()) == base && path[base.size()] == '/') {
+            return candidate->Find(path.substr(base.size() + 1));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<SceneObject> TemplateBuilder::Copy(const SceneObject& original) {
     const DataOrigin* origin = original.Origin();
     if (origin == nullptr || origin->node == nullptr) {
@@ -324,13 +357,15 @@ std::unique_ptr<SceneObject> TemplateBuilder::Copy(const SceneObject& original) 
                                            original.Name()));
     }
     BuildContext context(origin->source, origin->path);
+    // As in the original, references that leave the copied part point at the original's objects.
+    context.SetOutsideResolver([&original](std::string_view path) { return FindInOriginal(original, path); });
     TreeBuild build(context);
     auto root = build.Object(*origin->node, "", origin->path, "");
     if (!root) throw std::logic_error(fmt::format("{0} cannot be copied", original.Name()));
     context.SetRoots({root.get()});
     build.ReadFields();
     // The description was checked when the original was built; what is left
-    // are references that leave a copied part of a template.
+    // are references to objects of the original that are gone.
     LogAll(context.Errors(), LogLevel::Error);
     return root;
 }

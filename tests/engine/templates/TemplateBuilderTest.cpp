@@ -114,6 +114,24 @@ TEST_F(TemplateBuilderTest, CopiesUnderAParentAndOfAComponent) {
     EXPECT_THROW(Engine::Instantiate(codeMade), std::logic_error);
 }
 
+TEST_F(TemplateBuilderTest, ACopiedPartKeepsPointingAtTheRestOfItsOriginal) {
+    auto built = TemplateBuilder::ParseTemplate(R"({"name": "Figure", "children": [
+        {"name": "Skeleton", "children": [{"name": "Head"}]},
+        {"name": "Mesh", "components": [{"type": "TestLink", "speed": 1, "target": {"ref": "Skeleton/Head"},
+                                         "anchor": {"ref": "Mesh/Pivot"}}],
+         "children": [{"name": "Pivot"}]}]})",
+                                                "Figure.json");
+    ASSERT_TRUE(built.Ok());
+    const TestLink& original = *built.root->Find("Mesh")->GetComponent<TestLink>();
+    SceneObject& holder = SceneObject::Create("Holder");
+
+    TestLink& copy = Engine::Instantiate(original, holder.GetTransform());
+    // Inside the copied part references resolve in the copy, outside it in the original.
+    EXPECT_EQ(copy.anchor, &copy.GetSceneObject().Find("Pivot")->GetTransform());
+    EXPECT_EQ(copy.target.Get(), built.root->Find("Skeleton/Head"));
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(TemplateBuilderTest, ReadsEveryFieldKind) {
     auto built = TemplateBuilder::ParseTemplate(R"({
       "name": "Kinds", "active": false, "scale": [2, 2, 2], "rotation": [0, 90, 0],

@@ -23,7 +23,10 @@ def _cell(row):
 
 
 def targets_table(labels, rows_by_label):
-    head = "| Target | Player | Aim |" + "".join(f" {label}: median (range) | {label} |" for label in labels)
+    if len(labels) == 1:
+        head = "| Target | Player | Aim | Measured: median (range) | Status |"
+    else:
+        head = "| Target | Player | Aim |" + "".join(f" {label}: median (range) | {label} |" for label in labels)
     rule = "|---|---|---|" + "---|---|" * len(labels)
     lines = [head, rule]
     first = rows_by_label[labels[0]]
@@ -95,6 +98,10 @@ def write(out, run, rows_by_label, differences, boss_tables, figures, results):
     lines.append("")
     lines.append("The targets of docs/balance.md. A target passes when every run meets it; \"not reached\" "
                  "means some runs ended before the event, so make the runs longer.")
+    if ok < len(results):
+        lines.append("")
+        lines.append(f"{len(results) - ok} failed runs are left out of every figure below; "
+                     "they are listed at the end.")
     lines.append("")
     lines += targets_table(labels, rows_by_label)
     lines.append("")

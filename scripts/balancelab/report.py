@@ -117,7 +117,9 @@ def write(out, run, rows_by_label, differences, boss_tables, figures, results):
     lines += ["## Stage index over time", "",
               "Median over the seeds, with the band where the middle 80 % of the runs are.", "",
               f"![Stage index over time]({figures['stage']})", ""]
-    lines += ["## Soft currency and level over time", "", f"![Soft currency and level]({figures['economy']})", ""]
+    lines += ["## Soft currency and level over time", "",
+              "Soft currency held (the greedy player spends it as soon as it can), earned in total, and the level.",
+              "", f"![Soft currency and level]({figures['economy']})", ""]
     lines += ["## Boss fights by stage", "",
               "Share of fights won and the seconds left on the clock when the boss was beaten.", "",
               f"![Boss fights]({figures['bosses']})", ""]

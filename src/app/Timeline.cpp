@@ -108,6 +108,7 @@ bool Timeline::Finish(double gameSeconds) {
     WriteLine(gameSeconds, "end", {});
     if (_signalBus != nullptr) _signalBus->UnsubscribeAll(this);
     _signalBus = nullptr;
+    _snapshot.Unbind();
     const bool failed = std::ferror(_file) != 0;
     const bool closeFailed = std::fclose(_file) != 0;
     _file = nullptr;

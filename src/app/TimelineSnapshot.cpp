@@ -45,6 +45,13 @@ void TimelineSnapshot::Bind() {
     if (resources != nullptr) {
         for (const auto type : resources->ResourceTypes()) _resourceKinds.emplace_back(type, Game::EnumText::Of(type));
     }
+    if (resources != nullptr) {
+        _soft = resources->GetResourceAmount(Models::ResourceType::Soft);
+        resources->SubscribeToAmountChangedEvent(
+            Models::ResourceType::Soft,
+            Game::IResourcesSystem::AmountChangedListener(this, &TimelineSnapshot::OnSoftChanged));
+        _listensToSoft = true;
+    }
     _upgrades = dynamic_cast<Game::UpgradesSystem*>(TryResolve<Game::IUpgradesSystem>());
     _tracks.clear();
     if (_upgrades != nullptr) {
@@ -53,6 +60,18 @@ void TimelineSnapshot::Bind() {
     _stage = dynamic_cast<StageSystem*>(TryResolve<Game::Systems::Stage::IStageSystem>());
     _chefHealth = TryResolve<IChefHealthSystem>();
     if (_chefHealth != nullptr) _lowestHealth = _lowestSincePrevious = _chefHealth->HealthInfo().Health();
+}
+
+void TimelineSnapshot::Unbind() {
+    if (!_listensToSoft) return;
+    _resources->UnsubscribeToAmountChangedEvent(
+        Models::ResourceType::Soft, Game::IResourcesSystem::AmountChangedListener(this, &TimelineSnapshot::OnSoftChanged));
+    _listensToSoft = false;
+}
+
+void TimelineSnapshot::OnSoftChanged(int amount) {
+    if (amount > _soft) _softEarned += amount - _soft;
+    _soft = amount;
 }
 
 void TimelineSnapshot::Poll() {
@@ -69,6 +88,7 @@ void TimelineSnapshot::Write(nlohmann::ordered_json& line) {
     if (_resources != nullptr) {
         auto& amounts = line["resources"] = nlohmann::ordered_json::object();
         for (const auto& [type, name] : _resourceKinds) amounts[name] = _resources->GetResourceAmount(type);
+        line["softEarned"] = _softEarned;
     }
     if (_upgrades != nullptr) {
         auto& levels = line["upgradeLevels"] = nlohmann::ordered_json::object();

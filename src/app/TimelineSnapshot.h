@@ -30,6 +30,8 @@ namespace App {
 class TimelineSnapshot {
 public:
     void Bind();
+    // Stops listening to the systems; the end of the run.
+    void Unbind();
     // Adds the state to `line` and starts a new window for the lowest chef
     // health since the line before.
     void Write(nlohmann::ordered_json& line);
@@ -47,15 +49,20 @@ public:
 private:
     void WriteStage(nlohmann::ordered_json& line) const;
     void WriteChefHealth(nlohmann::ordered_json& line);
+    void OnSoftChanged(int amount);
 
     const Game::ILevelSystem* _levels = nullptr;
-    const Game::IResourcesSystem* _resources = nullptr;
+    Game::IResourcesSystem* _resources = nullptr;
     const Game::UpgradesSystem* _upgrades = nullptr;
     const Game::Systems::Stage::StageSystem* _stage = nullptr;
     const Game::Systems::Chef::Health::IChefHealthSystem* _chefHealth = nullptr;
     // Kinds and tracks with their names, so writing a line looks nothing up.
     std::vector<std::pair<Models::ResourceType, std::string>> _resourceKinds;
     std::vector<std::pair<Models::StatType, std::string>> _tracks;
+    // Every gain of soft currency, whatever spends it in the same frame.
+    long long _softEarned = 0;
+    int _soft = 0;
+    bool _listensToSoft = false;
     float _lowestHealth = 0.0f;
     float _lowestSincePrevious = 0.0f;
 };

@@ -55,6 +55,8 @@ TEST(Timeline, SamplesEventsAndALastLineThatAgreesWithTheSummary) {
     EXPECT_EQ(bought->at("upgradeLevel"), 2);
 
     const auto& last = lines.back();
+    // Earned counts what was given even though the two purchases spent 20 + 30 of it.
+    EXPECT_EQ(last.at("softEarned").get<int>() - last.at("resources").at("Soft").get<int>(), 50);
     const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
     EXPECT_EQ(last.at("event"), "end");
     for (const char* key : {"gameSeconds", "level", "resources", "upgradeLevels", "stageIndex", "waveIndex",

@@ -11,8 +11,8 @@ packages=(
   fonts-dejavu-core
   python3 python3-matplotlib
 )
-# Benchmark-only comparison; optional.
-optional=(libboost-dev)
+# Optional: a benchmark-only comparison, and a virtual display for the real-window test.
+optional=(libboost-dev xvfb xauth)
 
 missing=()
 for p in "${packages[@]}" "${optional[@]}"; do

@@ -39,7 +39,8 @@ bool AtlasTextures::LoadAll(SDL_Renderer& renderer, std::string& error) {
             error = fmt::format("The sprite atlas {0} names no \"image\"", atlasFile);
             return false;
         }
-        if (Load(atlas->ImageFile(), problem) == nullptr) {
+        const Picture* picture = Load(atlas->ImageFile(), problem);
+        if (picture == nullptr || picture->texture == nullptr) {
             error = fmt::format("Missing atlas image {0} (named by {1}): {2}", atlas->ImageFile(), atlasFile, problem);
             return false;
         }
@@ -47,35 +48,50 @@ bool AtlasTextures::LoadAll(SDL_Renderer& renderer, std::string& error) {
     return true;
 }
 
-SDL_Texture* AtlasTextures::Find(std::string_view imageFile) {
+const AtlasTextures::Picture* AtlasTextures::Lookup(std::string_view imageFile) {
     if (imageFile.empty()) return nullptr;
-    if (const auto it = _textures.find(imageFile); it != _textures.end()) return it->second;
+    if (const auto it = _pictures.find(imageFile); it != _pictures.end()) return &it->second;
     std::string ignored;
     return Load(std::string(imageFile), ignored);
 }
 
-SDL_Texture* AtlasTextures::Load(const std::string& file, std::string& error) {
+SDL_Texture* AtlasTextures::Find(std::string_view imageFile) {
+    const Picture* picture = Lookup(imageFile);
+    return picture != nullptr ? picture->texture : nullptr;
+}
+
+SDL_Surface* AtlasTextures::FindSurface(std::string_view imageFile) {
+    const Picture* picture = Lookup(imageFile);
+    return picture != nullptr ? picture->surface : nullptr;
+}
+
+const AtlasTextures::Picture* AtlasTextures::Load(const std::string& file, std::string& error) {
     if (_renderer == nullptr) return nullptr;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr;
-    if (texture == nullptr) {
-        error = surface ? SDL_GetError() : IMG_GetError();
-        // Remembered as missing, so a broken image is not read again every frame.
-        _textures.emplace(file, nullptr);
-        return nullptr;
+    Picture picture;
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        picture.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (picture.surface != nullptr) picture.texture = SDL_CreateTextureFromSurface(_renderer, picture.surface);
+    if (picture.texture == nullptr) {
+        error = picture.surface != nullptr ? SDL_GetError() : IMG_GetError();
+        if (picture.surface != nullptr) SDL_FreeSurface(picture.surface);
+        // Remembered as missing, so a broken image is not read again every frame.
+        return &_pictures.emplace(file, Picture{}).first->second;
+    }
+    SDL_SetSurfaceBlendMode(picture.surface, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     // Icons are drawn at many sizes; smooth scaling keeps their edges clean.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    _textures[file] = texture;
-    return texture;
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    return &(_pictures[file] = picture);
 }
 
 void AtlasTextures::Clear() {
-    for (auto& [file, texture] : _textures) {
-        if (texture != nullptr) SDL_DestroyTexture(texture);
+    for (auto& [file, picture] : _pictures) {
+        if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+        if (picture.surface != nullptr) SDL_FreeSurface(picture.surface);
     }
-    _textures.clear();
+    _pictures.clear();
 }
 
 }  // namespace Render

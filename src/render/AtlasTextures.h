@@ -22,13 +22,20 @@ public:
     bool LoadAll(SDL_Renderer& renderer, std::string& error);
     // The texture of an image file, loaded on first use; nullptr when it cannot be.
     SDL_Texture* Find(std::string_view imageFile);
+    // The same picture as 32-bit ARGB pixels, for composing cached images.
+    SDL_Surface* FindSurface(std::string_view imageFile);
     void Clear();
 
 private:
-    SDL_Texture* Load(const std::string& file, std::string& error);
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+    };
+    const Picture* Load(const std::string& file, std::string& error);
+    const Picture* Lookup(std::string_view imageFile);
 
     SDL_Renderer* _renderer = nullptr;
-    std::map<std::string, SDL_Texture*, std::less<>> _textures;
+    std::map<std::string, Picture, std::less<>> _pictures;
 };
 
 }  // namespace Render

@@ -7,13 +7,14 @@
 
 namespace Render {
 
-FrameRenderer::FrameRenderer() : _painter(_texts, _atlases), _world(_atlases, _painter), _ui(_painter) {}
+FrameRenderer::FrameRenderer() : _painter(_texts, _atlases, _images), _world(_atlases, _painter), _ui(_painter) {}
 
 FrameRenderer::~FrameRenderer() { Release(); }
 
 void FrameRenderer::Release() {
     // Textures go before the fonts they came from.
     _texts.Clear();
+    _images.Clear();
     _atlases.Clear();
     _fonts.Close();
 }
@@ -30,6 +31,7 @@ bool FrameRenderer::Init(SDL_Renderer& renderer, std::string& error, RenderFailu
         failure = RenderFailure::Content;
         return false;
     }
+    _images.Attach(renderer, _atlases);
     return true;
 }
 
@@ -48,6 +50,7 @@ void FrameRenderer::DrawFrame(SDL_Renderer& renderer) {
     _ui.Draw(height);
     _painter.EndFrame();
     _texts.EndFrame();
+    _images.EndFrame();
 }
 
 }  // namespace Render

@@ -7,6 +7,7 @@
 #include "engine/sdl/ISdlFrameDrawer.h"
 #include "render/AtlasTextures.h"
 #include "render/FontLibrary.h"
+#include "render/ImageCache.h"
 #include "render/TextCache.h"
 #include "render/UiPainter.h"
 #include "render/UiPass.h"
@@ -35,6 +36,7 @@ public:
     void Release();
 
     const TextCache& Texts() const { return _texts; }
+    const ImageCache& Images() const { return _images; }
     const WorldPass& World() const { return _world; }
     const WorldView& View() const { return _view; }
 
@@ -42,6 +44,7 @@ private:
     FontLibrary _fonts;
     TextCache _texts;
     AtlasTextures _atlases;
+    ImageCache _images;
     UiPainter _painter;
     WorldView _view;
     WorldPass _world;

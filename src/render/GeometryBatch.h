@@ -8,8 +8,12 @@
 
 namespace Render {
 
-// Coloured triangles gathered and drawn with one SDL_RenderGeometry call.
-// The buffers keep their capacity, so a frame allocates nothing once warm.
+// Coloured triangles and rectangles gathered in drawing order and drawn in
+// as few calls as their kinds allow. A quad that lands on the screen as an
+// upright rectangle (most box faces under the fixed view) is filled as a
+// rectangle, and opaque shapes are drawn without blending: both are far
+// cheaper for the software renderer. The buffers keep their capacity, so a
+// frame allocates nothing once warm.
 class GeometryBatch {
 public:
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
@@ -22,14 +26,26 @@ public:
     void Ellipse(SDL_FPoint center, SDL_FPoint u, SDL_FPoint v, SDL_Color middle, SDL_Color rim, int segments = 20);
     void Circle(SDL_FPoint center, float radius, SDL_Color color, int segments = 16);
 
-    bool Empty() const { return _vertices.empty(); }
+    bool Empty() const { return _runs.empty(); }
     void Flush(SDL_Renderer& renderer);
 
 private:
+    struct Run {
+        bool rect = false;
+        bool opaque = true;
+        int first = 0;  // triangles: first index
+        int count = 0;  // triangles: index count
+        SDL_FRect area{};
+        SDL_Color color{};
+    };
+
     int Vertex(SDL_FPoint p, SDL_Color c);
+    void BeginTriangles(bool opaque);
+    void EndTriangles();
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Run> _runs;
 };
 
 }  // namespace Render

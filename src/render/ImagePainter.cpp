@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "render/AtlasTextures.h"
+#include "render/ImageCache.h"
 #include "render/DrawColor.h"
 
 namespace Render {
@@ -57,62 +58,54 @@ void CutFill(const Engine::Image& image, SDL_FRect& rect, SDL_Rect& source) {
 
 }  // namespace
 
-void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, const Engine::Image& image, SDL_FRect rect,
-                        const Engine::Color& color, float borderScale) {
+void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, ImageCache& cache, const Engine::Image& image,
+                        SDL_FRect rect, const Engine::Color& color, float borderScale) {
     if (color.a <= 0.002f || rect.w <= 0.0f || rect.h <= 0.0f) return;
-    const auto& sprite = image.GetSprite();
-    SDL_Texture* texture = sprite ? atlases.Find(sprite->image) : nullptr;
+    const std::shared_ptr<const Engine::Sprite>& sprite = image.GetSprite();
+    const Engine::Sprite* picture = sprite && atlases.FindSurface(sprite->image) != nullptr ? sprite.get() : nullptr;
     Engine::Color tint = color;
     // A sprite without a picture shows as its colour.
-    if (sprite && texture == nullptr) {
+    if (sprite && picture == nullptr) {
         tint = Engine::Color(color.r * sprite->color.r, color.g * sprite->color.g, color.b * sprite->color.b,
                              color.a * sprite->color.a);
-    }
-    SDL_Rect source{0, 0, 0, 0};
-    if (texture != nullptr) {
-        source = SDL_Rect{static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y),
-                          static_cast<int>(sprite->rect.width), static_cast<int>(sprite->rect.height)};
-        if (image.preserveAspect) FitAspect(rect, source);
     }
     const SDL_Color c = ToSdl(tint);
     const bool filled = image.type == Engine::ImageType::Filled;
     if (filled && image.fillMethod == FillMethod::Radial360) {
-        Radial(renderer, texture, texture != nullptr ? &source : nullptr, image, rect, c);
+        SDL_Rect source{0, 0, 0, 0};
+        if (picture != nullptr) {
+            source = SDL_Rect{static_cast<int>(picture->rect.x), static_cast<int>(picture->rect.y),
+                              static_cast<int>(picture->rect.width), static_cast<int>(picture->rect.height)};
+        }
+        Radial(renderer, picture != nullptr ? atlases.Find(picture->image) : nullptr,
+               picture != nullptr ? &source : nullptr, image, rect, c);
         return;
     }
-    if (filled) CutFill(image, rect, source);
-    if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    if (texture != nullptr) {
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        if (!filled && sprite->border > 0.0f) {
-            Sliced(renderer, texture, source, rect, sprite->border, sprite->border * borderScale);
-        } else {
-            SDL_RenderCopyF(&renderer, texture, &source, &rect);
-        }
-    } else {
-        SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(&renderer, &rect);
+    if (picture != nullptr && image.preserveAspect) {
+        FitAspect(rect, SDL_Rect{0, 0, static_cast<int>(picture->rect.width), static_cast<int>(picture->rect.height)});
     }
-}
-
-void ImagePainter::Sliced(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& rect,
-                          float sourceBorder, float border) {
-    const int edge = std::clamp(static_cast<int>(std::lround(sourceBorder)), 0, std::min(source.w / 2, source.h / 2));
-    // Corners keep their size on screen, up to half the rectangle.
-    const float d = std::min({border, rect.w * 0.5f, rect.h * 0.5f});
-    const int sx[4] = {source.x, source.x + edge, source.x + source.w - edge, source.x + source.w};
-    const int sy[4] = {source.y, source.y + edge, source.y + source.h - edge, source.y + source.h};
-    const float dx[4] = {rect.x, rect.x + d, rect.x + rect.w - d, rect.x + rect.w};
-    const float dy[4] = {rect.y, rect.y + d, rect.y + rect.h - d, rect.y + rect.h};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-            const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (from.w <= 0 || from.h <= 0 || to.w <= 0.0f || to.h <= 0.0f) continue;
-            SDL_RenderCopyF(&renderer, texture, &from, &to);
-        }
+    const int x = static_cast<int>(std::lround(rect.x));
+    const int y = static_cast<int>(std::lround(rect.y));
+    const int w = static_cast<int>(std::lround(rect.x + rect.w)) - x;
+    const int h = static_cast<int>(std::lround(rect.y + rect.h)) - y;
+    if (w <= 0 || h <= 0) return;
+    SDL_FRect target{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_Rect source{0, 0, w, h};
+    if (filled) CutFill(image, target, source);
+    if (target.w < 0.5f || target.h < 0.5f || source.w <= 0 || source.h <= 0) return;
+    const SDL_Rect to{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w, source.h};
+    // A plain opaque rectangle needs no picture at all.
+    if (picture == nullptr && c.a == 255) {
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(&renderer, &to);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+        return;
     }
+    const int border = picture != nullptr && picture->border > 0.0f
+                           ? static_cast<int>(std::lround(picture->border * borderScale))
+                           : 0;
+    if (SDL_Texture* texture = cache.Get(picture, c, w, h, border)) SDL_RenderCopy(&renderer, texture, &source, &to);
 }
 
 void ImagePainter::Radial(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* source,

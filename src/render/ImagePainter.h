@@ -11,6 +11,7 @@ class Image;
 namespace Render {
 
 class AtlasTextures;
+class ImageCache;
 
 // Draws an image widget: its sprite from the atlas image (tinted by the
 // image colour) or a plain coloured rectangle, cut to its fill amount when
@@ -19,12 +20,10 @@ class AtlasTextures;
 class ImagePainter {
 public:
     // `borderScale`: window pixels per sprite pixel for a sprite's unstretched border.
-    static void Draw(SDL_Renderer& renderer, AtlasTextures& atlases, const Engine::Image& image, SDL_FRect rect,
-                     const Engine::Color& color, float borderScale = 1.0f);
+    static void Draw(SDL_Renderer& renderer, AtlasTextures& atlases, ImageCache& cache, const Engine::Image& image,
+                     SDL_FRect rect, const Engine::Color& color, float borderScale = 1.0f);
 
 private:
-    static void Sliced(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& rect,
-                       float sourceBorder, float border);
     static void Radial(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* source, const Engine::Image& image,
                        SDL_FRect rect, SDL_Color color);
 };

@@ -62,25 +62,27 @@ void LabelPainter::Gather(const Engine::Label& label, float fontScale, float bas
     if (!label.richText || text.find('<') == std::string_view::npos) {
         const int pixels = PixelSize(label.fontSize, baseFontScale);
         const float scale = label.fontSize * fontScale / static_cast<float>(pixels);
-        const TextTexture* texture = _texts.Get(text, pixels, label.bold, 0);
+        const SDL_Color c = ToSdl(color);
+        const TextTexture* texture = _texts.Get(text, pixels, c, label.bold, 0);
         if (texture == nullptr) return;
         // Too wide for its box: wrapped at words when the label allows it.
         if (label.wordWrap && static_cast<float>(texture->width) * scale > maxWidth * 1.02f &&
             text.find(' ') != std::string_view::npos) {
             const int wrap = std::max(1, static_cast<int>(maxWidth / scale));
-            if (const TextTexture* wrapped = _texts.Get(text, pixels, label.bold, wrap)) texture = wrapped;
+            if (const TextTexture* wrapped = _texts.Get(text, pixels, c, label.bold, wrap)) texture = wrapped;
         }
-        _pieces.push_back(Piece{texture, scale, ToSdl(color)});
+        _pieces.push_back(Piece{texture, scale, c});
         return;
     }
     for (const Engine::RichTextRun& run : *Runs(text)) {
         const float units = run.size ? *run.size : label.fontSize * run.sizeScale;
         const int pixels = PixelSize(units, baseFontScale);
-        const TextTexture* texture = _texts.Get(run.text, pixels, label.bold || run.bold, 0);
-        if (texture == nullptr) continue;
         Engine::Color c = run.color ? *run.color : color;
         c.a = run.color ? run.color->a * color.a : color.a;
-        _pieces.push_back(Piece{texture, units * baseFontScale * stretch / static_cast<float>(pixels), ToSdl(c)});
+        const SDL_Color sdl = ToSdl(c);
+        const TextTexture* texture = _texts.Get(run.text, pixels, sdl, label.bold || run.bold, 0);
+        if (texture == nullptr) continue;
+        _pieces.push_back(Piece{texture, units * baseFontScale * stretch / static_cast<float>(pixels), sdl});
     }
 }
 
@@ -109,9 +111,17 @@ SDL_FRect LabelPainter::Draw(SDL_Renderer& renderer, const Engine::Label& label,
         const float w = static_cast<float>(p.texture->width) * p.scale * fit;
         const float ph = static_cast<float>(p.texture->height) * p.scale * fit;
         const SDL_FRect target{x, y + height - ph, w, ph};
-        SDL_SetTextureColorMod(p.texture->texture, p.color.r, p.color.g, p.color.b);
         SDL_SetTextureAlphaMod(p.texture->texture, p.color.a);
-        SDL_RenderCopyF(&renderer, p.texture->texture, nullptr, &target);
+        // Whole pixels at the texture's own size take the renderer's fast copy.
+        const bool exact = std::fabs(target.w - static_cast<float>(p.texture->width)) < 0.5f &&
+                           std::fabs(target.h - static_cast<float>(p.texture->height)) < 0.5f;
+        if (exact) {
+            const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                                 p.texture->width, p.texture->height};
+            SDL_RenderCopy(&renderer, p.texture->texture, nullptr, &whole);
+        } else {
+            SDL_RenderCopyF(&renderer, p.texture->texture, nullptr, &target);
+        }
         x += w;
     }
     return taken;

@@ -17,9 +17,9 @@ struct TextTexture {
     int height = 0;
 };
 
-// Rendered texts, kept while they are drawn. Text is rendered white and
-// tinted when drawn, so the key is the text, the pixel size, the weight and
-// the wrap width: a label fading out or changing colour reuses its texture.
+// Rendered texts, kept while they are drawn, keyed by text, pixel size,
+// colour, weight and wrap width. The colour is rendered in (tinting a copy
+// is slow in software); a fading label only changes the copy's alpha.
 // Entries not drawn for a few seconds are dropped.
 class TextCache {
 public:
@@ -30,7 +30,7 @@ public:
 
     void Attach(SDL_Renderer& renderer, FontLibrary& fonts);
     // nullptr for empty text or when it cannot be rendered. wrapWidth 0: one line.
-    const TextTexture* Get(std::string_view text, int pixelSize, bool bold, int wrapWidth);
+    const TextTexture* Get(std::string_view text, int pixelSize, SDL_Color color, bool bold, int wrapWidth);
     // Advances the frame count and drops stale entries.
     void EndFrame();
     void Clear();
@@ -44,29 +44,34 @@ private:
     struct Key {
         std::string text;
         int pixelSize;
+        std::uint32_t color;
         bool bold;
         int wrapWidth;
     };
     struct KeyView {
         std::string_view text;
         int pixelSize;
+        std::uint32_t color;
         bool bold;
         int wrapWidth;
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.pixelSize, k.bold, k.wrapWidth}); }
+        std::size_t operator()(const Key& k) const {
+            return (*this)(KeyView{k.text, k.pixelSize, k.color, k.bold, k.wrapWidth});
+        }
     };
     struct Equal {
         using is_transparent = void;
-        static KeyView View(const Key& k) { return {k.text, k.pixelSize, k.bold, k.wrapWidth}; }
+        static KeyView View(const Key& k) { return {k.text, k.pixelSize, k.color, k.bold, k.wrapWidth}; }
         static KeyView View(const KeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             const KeyView x = View(a);
             const KeyView y = View(b);
-            return x.pixelSize == y.pixelSize && x.bold == y.bold && x.wrapWidth == y.wrapWidth && x.text == y.text;
+            return x.pixelSize == y.pixelSize && x.color == y.color && x.bold == y.bold && x.wrapWidth == y.wrapWidth &&
+                   x.text == y.text;
         }
     };
     struct Entry {
@@ -74,7 +79,7 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    TextTexture Render(std::string_view text, int pixelSize, bool bold, int wrapWidth);
+    TextTexture Render(std::string_view text, int pixelSize, SDL_Color color, bool bold, int wrapWidth);
     void Evict(std::int64_t olderThan);
 
     SDL_Renderer* _renderer = nullptr;

@@ -78,7 +78,7 @@ void UiPainter::DrawObject(const Engine::SceneObject& object, const UiSpace& spa
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled() || rect == nullptr) continue;
         if (const auto* image = dynamic_cast<const Engine::Image*>(component.get())) {
-            ImagePainter::Draw(*_renderer, _atlases, *image, ToWindow(*rect, space),
+            ImagePainter::Draw(*_renderer, _atlases, _images, *image, ToWindow(*rect, space),
                                Tinted(image->DrawnColor(), tint.brightness, tint.alpha), space.fontScale);
         } else if (const auto* label = dynamic_cast<const Engine::Label*>(component.get())) {
             DrawLabel(*label, space, tint);

@@ -18,6 +18,7 @@ class Selectable;
 namespace Render {
 
 class AtlasTextures;
+class ImageCache;
 class TextCache;
 
 // Draws one canvas's widgets in hierarchy order: images, labels, the states
@@ -27,7 +28,8 @@ class TextCache;
 // sort on their own are left to their own turn.
 class UiPainter {
 public:
-    UiPainter(TextCache& texts, AtlasTextures& atlases) : _labels(texts), _atlases(atlases) {}
+    UiPainter(TextCache& texts, AtlasTextures& atlases, ImageCache& images)
+        : _labels(texts), _atlases(atlases), _images(images) {}
 
     // Once per frame, before any canvas: finds what the pointer is over.
     void BeginFrame(SDL_Renderer& renderer);
@@ -49,6 +51,7 @@ private:
 
     LabelPainter _labels;
     AtlasTextures& _atlases;
+    ImageCache& _images;
     SDL_Renderer* _renderer = nullptr;
     const Engine::SceneObject* _hovered = nullptr;
     bool _pointerDown = false;

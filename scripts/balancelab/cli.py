@@ -170,7 +170,7 @@ def command_run(args, argv, root, stream):
              for key, found in groups.items()}
     boss_tables = {key: aggregate.boss_table(found) for key, found in groups.items()}
     health_tables = {key: aggregate.lowest_health_table(found) for key, found in groups.items()}
-    figures = plots.draw_all(args.out, grid, labels, players, bands, boss_tables, health_tables)
+    figures = plots.draw_all(args.out, grid, labels, players, bands, boss_tables, health_tables, args.jobs)
     differences = None
     if len(labels) == 2:
         differences = {player: compare.differences([r["summary"] for r in groups.get(("A", player), [])],

@@ -145,15 +145,27 @@ def chef_health(plt, out, labels, players, tables):
     return saved
 
 
-def draw_all(out, grid, labels, players, bands, boss_tables, health_tables):
-    """Writes every figure into `out`; returns {figure key: file name}."""
+def _draw(kind, out, grid, labels, players, bands, boss_tables, health_tables):
     plt = _pyplot()
-    return {
-        "stage": over_time(plt, out, "stage_index.png", grid, [("stageIndex", "stage index")], labels, players,
-                           bands),
-        "economy": over_time(plt, out, "soft_and_level.png", grid,
-                             [("soft", "soft currency held"), ("softEarned", "soft currency earned so far"),
-                              ("level", "level")], labels, players, bands),
-        "bosses": boss_fights(plt, out, labels, players, boss_tables),
-        "health": chef_health(plt, out, labels, players, health_tables),
-    }
+    if kind == "stage":
+        return over_time(plt, out, "stage_index.png", grid, [("stageIndex", "stage index")], labels, players, bands)
+    if kind == "economy":
+        return over_time(plt, out, "soft_and_level.png", grid,
+                         [("soft", "soft currency held"), ("softEarned", "soft currency earned so far"),
+                          ("level", "level")], labels, players, bands)
+    if kind == "bosses":
+        return boss_fights(plt, out, labels, players, boss_tables)
+    return chef_health(plt, out, labels, players, health_tables)
+
+
+FIGURES = ("stage", "economy", "bosses", "health")
+
+
+def draw_all(out, grid, labels, players, bands, boss_tables, health_tables, workers=4):
+    """Writes every figure into `out`, each in its own process; returns {figure key: file name}."""
+    from concurrent.futures import ProcessPoolExecutor
+
+    arguments = (out, grid, labels, players, bands, boss_tables, health_tables)
+    with ProcessPoolExecutor(max_workers=max(1, min(workers, len(FIGURES)))) as pool:
+        futures = {kind: pool.submit(_draw, kind, *arguments) for kind in FIGURES}
+        return {kind: future.result() for kind, future in futures.items()}

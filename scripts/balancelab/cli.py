@@ -108,6 +108,17 @@ def _check_configs(binary, content, configs, stream):
     return status
 
 
+def _check_out(out):
+    """Before any run: the report folder is a folder, or can be made."""
+    if os.path.exists(out) and not os.path.isdir(out):
+        raise Usage(f"--out {out}: not a folder")
+    existing = os.path.abspath(out)
+    while not os.path.exists(existing):
+        existing = os.path.dirname(existing)
+    if not os.path.isdir(existing) or not os.access(existing, os.W_OK | os.X_OK):
+        raise Usage(f"--out {out}: cannot write there")
+
+
 def _jobs(configs, players, seeds, minutes, every):
     return [runs.Job(label, path, player, seed, minutes, every)
             for label, path in configs.items() for player in players for seed in seeds]
@@ -152,8 +163,7 @@ def command_run(args, argv, root, stream):
     configs = {label: os.path.abspath(path) for label, path in zip("AB", args.config or [os.path.join(root, "content", "config")])}
     players = parse_players(args.players)
     seeds = parse_seeds(args.seeds)
-    if os.path.exists(args.out) and not os.path.isdir(args.out):
-        raise Usage(f"--out {args.out}: not a folder")
+    _check_out(args.out)
     if not ensure_matplotlib(argv):
         stream.write("balance-lab: the plots need matplotlib: apt-get install python3-matplotlib "
                      "(scripts/install-deps.sh installs it)\n")
@@ -225,7 +235,7 @@ def main(argv, stream=None, out=None):
         subparsers[args.command].print_usage(stream)
         stream.write(f"balance-lab {args.command}: error: {e}\n")
         return 2
-    except runs.BuildError as e:
+    except (runs.BuildError, OSError) as e:
         stream.write(f"balance-lab: {e}\n")
         return 1
     except KeyboardInterrupt:

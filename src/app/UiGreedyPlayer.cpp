@@ -1,6 +1,7 @@
 #include "app/UiGreedyPlayer.h"
 
 #include <charconv>
+#include <string_view>
 #include <exception>
 
 #include "app/UiWidgets.h"
@@ -31,14 +32,15 @@ Engine::Handle<Engine::SceneObject> FindOne(const std::string& path) {
 
 bool Shown(const Engine::Handle<Engine::SceneObject>& object) { return object && object->ActiveInHierarchy(); }
 
-// The price a row shows; none when it shows no number.
-std::optional<int> PriceOf(const UpgradeItemView& row) {
-    const std::string& text = row.upgradeButton->labelText->Text();
+std::optional<int> NumberIn(const std::string& text) {
     int price = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return price;
 }
+
+// The price a row shows; none when it shows no number.
+std::optional<int> PriceOf(const UpgradeItemView& row) { return NumberIn(row.upgradeButton->labelText->Text()); }
 
 }  // namespace
 
@@ -59,10 +61,12 @@ bool UiGreedyPlayer::FindHud() {
     const Engine::SceneObject* hud = _upgradesButton.Get();
     while (hud != nullptr && hud->Name() != "Hud") hud = hud->Parent();
     if (hud == nullptr) return true;
-    if (Engine::SceneObject* panel = hud->Find("SafeArea/Wave/Boss")) _bossPanel = panel->GetHandle();
-    if (Engine::SceneObject* button = hud->Find("SafeArea/Wave/Guests/BossContainer/BossButton")) {
-        _bossButton = button->GetHandle();
-    }
+    const auto take = [hud](Engine::Handle<Engine::SceneObject>& handle, std::string_view path) {
+        if (Engine::SceneObject* found = hud->Find(path)) handle = found->GetHandle();
+    };
+    take(_bossPanel, "SafeArea/Wave/Boss");
+    take(_bossButton, "SafeArea/Wave/Guests/BossContainer/BossButton");
+    take(_softText, "SafeArea/Resources/Soft/Value");
     return true;
 }
 
@@ -73,12 +77,42 @@ void UiGreedyPlayer::OnFrame(double gameSeconds) {
     if (RetryBoss(gameSeconds) || InputBlocked()) return;
     auto* window = dynamic_cast<UpgradesWindow*>(manager->GetCurrentWindow(typeid(UpgradesWindow)));
     if (window == nullptr) {
-        UiWidgets::Tap(*_upgradesButton);
+        if (!manager->HasAnyCurrentWindow() && WorthOpening()) UiWidgets::Tap(*_upgradesButton);
         return;
     }
     if (manager->GetCurrentState<UpgradesWindow>() != WindowState::Opened) return;
     CheckLastBuy(*window);
-    BuyCheapest(*window);
+    if (!BuyCheapest(*window)) CloseWindow(*window);
+}
+
+bool UiGreedyPlayer::WorthOpening() const {
+    if (_allCapped) return false;
+    if (!_cheapestSeen) return true;
+    const auto coins = Coins();
+    return coins && *coins >= *_cheapestSeen && coins != _coinsAtClose;
+}
+
+std::optional<int> UiGreedyPlayer::Coins() const {
+    const auto* label = _softText ? _softText->GetComponent<Engine::Label>() : nullptr;
+    return label != nullptr ? NumberIn(label->Text()) : std::nullopt;
+}
+
+void UiGreedyPlayer::CloseWindow(UpgradesWindow& window) {
+    _cheapestSeen = CheapestPrice(window);
+    _allCapped = !_cheapestSeen;
+    _coinsAtClose = Coins();
+    if (Engine::SceneObject* close = window.GetSceneObject().Find("Panel/CloseButton")) UiWidgets::Tap(*close);
+}
+
+std::optional<int> UiGreedyPlayer::CheapestPrice(UpgradesWindow& window) const {
+    std::optional<int> cheapest;
+    for (const auto& handle : window.Rows()) {
+        const UpgradeItemView* row = handle.Get();
+        if (row == nullptr || _capped.contains(row->GetSceneObject().Name())) continue;
+        const auto price = PriceOf(*row);
+        if (price && (!cheapest || *price < *cheapest)) cheapest = price;
+    }
+    return cheapest;
 }
 
 void UiGreedyPlayer::WatchBossFight(double gameSeconds) {
@@ -121,7 +155,7 @@ void UiGreedyPlayer::CheckLastBuy(UpgradesWindow& window) {
     _lastBuy.reset();
 }
 
-void UiGreedyPlayer::BuyCheapest(UpgradesWindow& window) {
+bool UiGreedyPlayer::BuyCheapest(UpgradesWindow& window) {
     const UpgradeItemView* best = nullptr;
     int bestPrice = 0;
     for (const auto& handle : window.Rows()) {
@@ -135,9 +169,10 @@ void UiGreedyPlayer::BuyCheapest(UpgradesWindow& window) {
             bestPrice = *price;
         }
     }
-    if (best == nullptr) return;
+    if (best == nullptr) return false;
     _lastBuy = LastBuy{best->GetSceneObject().Name(), best->amountText->Text(), best->upgradeButton->labelText->Text()};
     UiWidgets::Tap(best->upgradeButton->GetSceneObject());
+    return true;
 }
 
 }  // namespace App

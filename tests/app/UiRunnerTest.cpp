@@ -138,17 +138,27 @@ TEST(UiRunner, AFewMinutesPlayedOnlyThroughTaps) {
               std::to_string(run.summary.at("resources").at("Soft").get<int>()));
 }
 
-TEST(UiRunner, TheGreedyPlayerBuysThroughTheOpenUpgradesWindow) {
+// It opens the window when its coins may buy something and closes it again
+// when nothing more is affordable, so the restaurant stays in view.
+TEST(UiRunner, TheGreedyPlayerBuysThroughTheUpgradesWindowAndClosesIt) {
     const std::string dir = MakeTempDir("bistro-ui-runner");
     const auto result = RunBistro({"--headless", "--seconds", "90", "--seed", "2", "--player", "greedy", "--data-dir",
                                    dir + "/data", "--summary", dir + "/s.json"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
-    EXPECT_EQ(summary.at("openWindows"), nlohmann::json::array({"UpgradesWindow"}));
     int bought = 0;
     for (const auto& [stat, level] : summary.at("upgradeLevels").items()) bought += level.get<int>() - 1;
     EXPECT_GE(bought, 3);
-    EXPECT_NE(result.output.find("Open UpgradesWindow"), std::string::npos);
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = result.output.find(text); at != std::string::npos; at = result.output.find(text, at + 1)) ++n;
+        return n;
+    };
+    const std::size_t opened = count("Open UpgradesWindow");
+    EXPECT_GE(opened, 2u) << result.output;
+    EXPECT_GE(count("Close UpgradesWindow") + 1, opened);
+    // Each opening buys at least once, so it never opens and closes for nothing.
+    EXPECT_LE(opened, static_cast<std::size_t>(bought) + 1);
 }
 
 struct BadUiLine {

@@ -1,7 +1,6 @@
 #include "app/UiGreedyPlayer.h"
 
 #include <charconv>
-#include <string_view>
 #include <exception>
 
 #include "app/UiWidgets.h"
@@ -61,12 +60,11 @@ bool UiGreedyPlayer::FindHud() {
     const Engine::SceneObject* hud = _upgradesButton.Get();
     while (hud != nullptr && hud->Name() != "Hud") hud = hud->Parent();
     if (hud == nullptr) return true;
-    const auto take = [hud](Engine::Handle<Engine::SceneObject>& handle, std::string_view path) {
-        if (Engine::SceneObject* found = hud->Find(path)) handle = found->GetHandle();
-    };
-    take(_bossPanel, "SafeArea/Wave/Boss");
-    take(_bossButton, "SafeArea/Wave/Guests/BossContainer/BossButton");
-    take(_softText, "SafeArea/Resources/Soft/Value");
+    if (Engine::SceneObject* panel = hud->Find("SafeArea/Wave/Boss")) _bossPanel = panel->GetHandle();
+    if (Engine::SceneObject* button = hud->Find("SafeArea/Wave/Guests/BossContainer/BossButton")) {
+        _bossButton = button->GetHandle();
+    }
+    if (Engine::SceneObject* soft = hud->Find("SafeArea/Resources/Soft/Value")) _softText = soft->GetHandle();
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
 #include "app/UiWidgets.h"
+#include "app/WindowRun.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -58,19 +58,8 @@ protected:
     }
     void TearDown() override { Game::GameLauncher::ResetForTests(); }
 
-    int Run(std::vector<std::string> arguments, std::function<void(int)> onFrame) {
-        int frame = 0;
-        const int token = Engine::FrameLoop::AddHandler(Engine::FramePhase::Update, [&] {
-            if (Game::GameLauncher::IsGameStarted()) onFrame(frame++);
-        });
-        arguments.insert(arguments.begin(), "bistro");
-        for (const char* a : {"--quiet", "--seed", "1", "--data-dir"}) arguments.emplace_back(a);
-        arguments.push_back(DataDir());
-        std::vector<const char*> argv;
-        for (const auto& a : arguments) argv.push_back(a.c_str());
-        const int status = App::RunProgram(static_cast<int>(argv.size()), argv.data());
-        Engine::FrameLoop::RemoveHandler(token);
-        return status;
+    int Run(std::vector<std::string> arguments, const std::function<void(int)>& onFrame) {
+        return WindowRunTests::RunWindowProgram(std::move(arguments), DataDir(), onFrame);
     }
     std::string DataDir() const { return dir + "/data"; }
     std::string MainProfile() const { return DataDir() + "/profile/profile.json"; }

@@ -2,9 +2,9 @@
 # The long runs of docs/reliability.md, on a sanitizer build (asan preset):
 #  1. SECONDS of game time of the greedy player, with a pause and resume
 #     every game minute and the cheats window opened and closed every two
-#     (both save), paced at 120x real time, with the resident memory sampled
-#     every game minute; LeakSanitizer checks the exit. Memory must not grow
-#     after the first ten game minutes.
+#     (both save), paced at SOAK_SPEED (60) times real time, with the resident
+#     memory sampled every game minute; LeakSanitizer checks the exit. Memory
+#     must not grow after the first ten game minutes.
 #  2. KILLS kills (SIGKILL) at random moments of play, each followed by a
 #     check that the next start reads a complete profile that never went back.
 #  3. Every fuzz corpus file replayed under the sanitizers.
@@ -13,7 +13,7 @@ set -euo pipefail
 build="${1:-build/asan}"
 seconds="${2:-7200}"
 kills="${3:-200}"
-speed=120
+speed="${SOAK_SPEED:-60}"
 out="$build/soak"
 rm -rf "$out" && mkdir -p "$out"
 binary="$build/src/app/bistro"
@@ -30,36 +30,49 @@ for ((t = 30; t < seconds; t += 60)); do
   fi
 done
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16}"
-"$binary" --headless --seconds "$seconds" --speed "$speed" --seed 1 --quiet --player greedy \
-  --data-dir "$out/data" --script "$script" --summary "$out/summary.json" --log-file "$out/run.log" &
-game=$!
-sample=$(awk "BEGIN { print 60 / $speed }")  # one game minute
-minute=0
-echo "game_minute,rss_kb" >"$out/rss.csv"
-while kill -0 "$game" 2>/dev/null; do
-  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game/status" 2>/dev/null || true)
-  [ -n "$rss" ] && echo "$minute,$rss" >>"$out/rss.csv"
-  minute=$((minute + 1))
-  sleep "$sample"
-done
-status=0
-wait "$game" || status=$?
-echo "soak: run of $seconds s of game time ended with status $status"
-python3 - "$out/rss.csv" <<'PY'
-import csv, sys
-rows = [(int(m), int(r)) for m, r in list(csv.reader(open(sys.argv[1])))[1:]]
-if not rows:
-    sys.exit("soak: no memory samples")
-base = [r for m, r in rows if m <= 10][-1]
-later = [r for m, r in rows if m > 10]
+# Samples the resident memory four times a second of real time and maps each
+# sample to game time by the run's own pace (its summary tells the game
+# seconds and the wall seconds), one sample per game minute kept.
+python3 - "$binary" "$seconds" "$speed" "$out" "$script" <<'PY'
+import json, subprocess, sys, time
+binary, seconds, speed, out, script = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
+run = subprocess.Popen([binary, "--headless", "--seconds", seconds, "--speed", speed, "--seed", "1", "--quiet",
+                        "--player", "greedy", "--data-dir", out + "/data", "--script", script,
+                        "--summary", out + "/summary.json", "--log-file", out + "/run.log"])
+start = time.monotonic()
+samples = []
+while run.poll() is None:
+    try:
+        with open(f"/proc/{run.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    samples.append((time.monotonic() - start, int(line.split()[1])))
+    except OSError:
+        pass
+    time.sleep(0.25)
+print(f"soak: run of {seconds} s of game time ended with status {run.returncode}")
+if run.returncode != 0:
+    sys.exit(f"soak: the run failed (sanitizer report above or in {out}/run.log)")
+summary = json.load(open(out + "/summary.json"))
+pace = summary["gameSeconds"] / max(summary["wallSeconds"], 1e-9)
+by_minute = {}
+for wall, rss in samples:
+    by_minute.setdefault(int(wall * pace // 60), rss)
+with open(out + "/rss.csv", "w") as csv:
+    csv.write("game_minute,rss_kb\n")
+    for minute in sorted(by_minute):
+        csv.write(f"{minute},{by_minute[minute]}\n")
+minutes = sorted(by_minute)
+base = by_minute[max(m for m in minutes if m <= 10)]
+later = [by_minute[m] for m in minutes if m > 10]
 peak = max(later) if later else base
-print(f"soak: resident memory at game minute 10: {base} kB, highest after: {peak} kB, "
-      f"last: {rows[-1][1]} kB, samples: {len(rows)}")
+print(f"soak: {summary['gameSeconds']} s of game time in {summary['wallSeconds']} s; resident memory at game "
+      f"minute 10: {base} kB, highest after: {peak} kB, last: {by_minute[minutes[-1]]} kB, "
+      f"{len(minutes)} game minutes sampled; level {summary.get('level')}, stage {summary.get('stageIndex')}")
 # Growth beyond allocator noise (2 %, at least 2 MB) after minute ten is a failure.
 if peak > base + max(base // 50, 2048):
     sys.exit("soak: resident memory grew after the first ten game minutes")
 PY
-[ "$status" -eq 0 ] || { echo "soak: the run failed (sanitizer report in $out/run.log or above)"; exit 1; }
 
 # 2. The kill loop.
 BISTRO_KILLS="$kills" BISTRO_BINARY="$binary" "$build/tests/app_tests" --gtest_filter='KillLoop.*' \

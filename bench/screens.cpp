@@ -1,7 +1,8 @@
 // The interface in the whole game, headless and in-process: a frame with
-// the HUD and the upgrades window open (target: at most 25 us, and no
-// allocation while no text changes), and a tap routed to the window's buy
-// button through the pointer routing (target: no allocation).
+// the HUD and the upgrades window open over the running stage (target: at
+// most 25 us), the allocations of its frames that change no text and make
+// nothing (target: none), and a tap routed to the window's buy button
+// through the pointer routing (target: no allocation).
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
@@ -10,6 +11,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "balance/remote/ConfigClient.h"
 #include "core/services/SL.h"
@@ -20,7 +23,13 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/boss/StageBossController.h"
+#include "gameplay/cooking/CookingSystem.h"
+#include "gameplay/guests/StageGuestController.h"
+#include "gameplay/stage/StageSystem.h"
 #include "screens/buttons/ButtonScaleAnimation.h"
 #include "screens/upgrades/UpgradesWindow.h"
 #include "startup/GameLauncher.h"
@@ -58,7 +67,9 @@ bool StartWithUpgradesWindow(const std::string& data) {
     }
     Game::Services::SL::Resolve<Game::Signals::ISignalBus>().Fire(
         Game::Signals::WindowSignals::Open(Models::WindowType::Upgrade));
-    for (int i = 0; i < 120; ++i) Frame();
+    // Ten seconds on: the window has opened and the start-up's country
+    // look-up has given up its retries.
+    for (int i = 0; i < 600; ++i) Frame();
     return Velto::Windows::WindowsManager::Instance()->IsOpened<Game::Ui::Upgrades::UpgradesWindow>();
 }
 
@@ -89,6 +100,62 @@ void BM_GameFrameWithHudAndUpgradesWindow(benchmark::State& state) {
     Stop(data);
 }
 BENCHMARK(BM_GameFrameWithHudAndUpgradesWindow)->Unit(benchmark::kMicrosecond);
+
+// A digest of every label's text on screen; equal digests, no text changed.
+std::size_t TextDigest() {
+    std::size_t digest = 0;
+    for (const Engine::Graphic* graphic : Engine::Graphic::Active()) {
+        if (const auto* label = dynamic_cast<const Engine::Label*>(graphic)) {
+            digest = digest * 31u + std::hash<std::string_view>{}(label->Text());
+        }
+    }
+    return digest;
+}
+
+// Guests, dishes made and dishes in the room or at the boss, and the stage's
+// state: a frame that changes none of them made or removed no scene object.
+std::vector<long long> Population() {
+    using Game::Systems::Stage::StageSystem;
+    auto& stage = dynamic_cast<StageSystem&>(Game::Services::SL::Resolve<Game::Systems::Stage::IStageSystem>());
+    const auto& kitchen =
+        dynamic_cast<const Game::Cooking::CookingSystem&>(Game::Services::SL::Resolve<Game::Cooking::ICookingSystem>());
+    const auto& guests = stage.GuestsController();
+    long long dishes = 0;
+    for (const auto& table : guests.RoomController().Model().Tables) dishes += static_cast<long long>(table->FreeDishes.size());
+    for (const auto& guest : guests.ListModel().Guests) dishes += guest->Dish != nullptr ? 1 : 0;
+    dishes += static_cast<long long>(stage.BossController().TableController().Model().FreeDishes.size());
+    dishes += stage.BossController().Model().Dish != nullptr ? 1 : 0;
+    return {static_cast<long long>(guests.ListModel().Guests.size()), kitchen.CookedDishesCount(), dishes,
+            static_cast<long long>(stage.StageState())};
+}
+
+// The same game frame by frame: the allocations of the frames in which no
+// text on screen changed and nothing was made or removed (target: none).
+void BM_AllocationsInFramesWithoutTextChanges(benchmark::State& state) {
+    const std::string data = DataDir("bistro-bench-screens-quiet");
+    if (!StartWithUpgradesWindow(data)) {
+        state.SkipWithError(Game::GameLauncher::FailureText().c_str());
+        Stop(data);
+        return;
+    }
+    std::int64_t quietFrames = 0;
+    std::int64_t quietAllocations = 0;
+    for (auto _ : state) {
+        const std::size_t texts = TextDigest();
+        const std::vector<long long> population = Population();
+        const std::int64_t allocations = BenchSupport::Allocations();
+        Frame();
+        const std::int64_t made = BenchSupport::Allocations() - allocations;
+        if (TextDigest() == texts && Population() == population) {
+            ++quietFrames;
+            quietAllocations += made;
+        }
+    }
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["quiet_frame_allocations"] = static_cast<double>(quietAllocations);
+    Stop(data);
+}
+BENCHMARK(BM_AllocationsInFramesWithoutTextChanges)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 // Taps on the buy button of the Attack row, which the new player cannot
 // afford: each is hit-tested and routed (down, up, click) to the button,

@@ -4,8 +4,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerOptions.h"
+#include "app/UiGreedyPlayer.h"
 #include "engine/platform/Debug.h"
-#include "gameplay/runner/GreedyPlayer.h"
 #include "gameplay/runner/StageCommands.h"
 #include "gameplay/runner/StageRunTracker.h"
 
@@ -26,7 +26,8 @@ void AddStageGameplay(HeadlessRunner& runner, const RunnerOptions& options) {
         return true;
     });
     if (options.player == "greedy") {
-        auto player = std::make_shared<Game::Runner::GreedyPlayer>();
+        // It plays through the screen, as a person would.
+        auto player = std::make_shared<UiGreedyPlayer>();
         runner.AddFrameListener([player](double gameSeconds) { player->OnFrame(gameSeconds); });
     }
     runner.Summary().AddContributor([tracker](nlohmann::ordered_json& summary) { tracker->WriteSummary(summary); });

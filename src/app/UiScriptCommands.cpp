@@ -27,13 +27,6 @@ namespace {
 
 using Velto::Tools::Localization::LocalizationManager;
 
-// Each press gets its own finger, so a tap during a hold counts two touches.
-int NextPointerId() {
-    static int next = 0;
-    next = (next + 1) % 1000;
-    return next;
-}
-
 std::string Join(const std::vector<std::string>& words, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < words.size(); ++i) text += (i > from ? " " : "") + words[i];
@@ -135,13 +128,7 @@ void UiScriptCommands::RunWindow(const std::vector<std::string>& arguments) {
 }
 
 void UiScriptCommands::RunTap(const std::vector<std::string>& arguments) {
-    Engine::SceneObject* widget = FindWidget("tap", arguments[0]);
-    float x = 0.0f;
-    float y = 0.0f;
-    if (widget == nullptr || !UiWidgets::Centre(*widget, x, y)) return;
-    const int pointer = NextPointerId();
-    Engine::Input::QueuePointerDown(x, y, pointer);
-    Engine::Input::QueuePointerUp(x, y, pointer);
+    if (Engine::SceneObject* widget = FindWidget("tap", arguments[0])) UiWidgets::Tap(*widget);
 }
 
 void UiScriptCommands::RunHold(const std::vector<std::string>& arguments) {
@@ -149,7 +136,7 @@ void UiScriptCommands::RunHold(const std::vector<std::string>& arguments) {
     float x = 0.0f;
     float y = 0.0f;
     if (widget == nullptr || !UiWidgets::Centre(*widget, x, y)) return;
-    const int pointer = NextPointerId();
+    const int pointer = UiWidgets::NextPointerId();
     Engine::Input::QueuePointerDown(x, y, pointer);
     Engine::RoutineScheduler::Start(ReleaseLater(std::stof(arguments[1]), x, y, pointer));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -67,6 +68,22 @@ bool UiWidgets::Centre(const Engine::SceneObject& widget, float& x, float& y) {
     const Engine::Vector2 centre = rect->ScreenRect().Center();
     x = centre.x;
     y = centre.y;
+    return true;
+}
+
+int UiWidgets::NextPointerId() {
+    static int next = 0;
+    next = (next + 1) % 1000;
+    return next;
+}
+
+bool UiWidgets::Tap(const Engine::SceneObject& widget) {
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!Centre(widget, x, y)) return false;
+    const int pointer = NextPointerId();
+    Engine::Input::QueuePointerDown(x, y, pointer);
+    Engine::Input::QueuePointerUp(x, y, pointer);
     return true;
 }
 

@@ -113,6 +113,54 @@ TEST(UiRunner, TheChosenLanguageRewritesTheLabelsAndIsKeptForTheNextStart) {
     EXPECT_EQ(Shown(again.dump, "WindowsContainer/UpgradesWindow/Panel/Rows/Attack/Header"), "Angriff");
 }
 
+// A few minutes played only by tapping: upgrades bought in the window, the
+// window closed, the first boss fight given up from the HUD and called again.
+TEST(UiRunner, AFewMinutesPlayedOnlyThroughTaps) {
+    const std::string dir = MakeTempDir("bistro-ui-runner");
+    std::string script = "1 tap UpgradesButton\n";
+    for (int t = 15; t <= 120; t += 5) {
+        script += std::to_string(t) + " tap Attack/BuyButton\n";
+        script += std::to_string(t) + ".5 tap Speed/BuyButton\n";
+    }
+    script += "125 tap UpgradesWindow/Panel/CloseButton\n138 tap GiveUpButton\n145 tap BossButton\n";
+    const ScriptRun run = RunScript(dir, script, 240);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    EXPECT_GE(run.summary.at("upgradeLevels").at("Attack").get<int>(), 3);
+    EXPECT_GE(run.summary.at("upgradeLevels").at("Speed").get<int>(), 3);
+    EXPECT_EQ(run.summary.at("upgradeLevels").at("Health"), 1);
+    const auto& fights = run.summary.at("bossFights");
+    ASSERT_EQ(fights.size(), 2u) << fights.dump(1);
+    EXPECT_EQ(fights[0].at("result"), "Cancel");
+    EXPECT_EQ(fights[1].at("result"), "Victory");
+    EXPECT_EQ(run.summary.at("stageIndex"), 1);
+    EXPECT_EQ(run.summary.at("openWindows"), nlohmann::json::array());
+    EXPECT_EQ(Shown(run.dump, "Hud/SafeArea/Resources/Soft/Value"),
+              std::to_string(run.summary.at("resources").at("Soft").get<int>()));
+}
+
+// It opens the window when its coins may buy something and closes it again
+// when nothing more is affordable, so the restaurant stays in view.
+TEST(UiRunner, TheGreedyPlayerBuysThroughTheUpgradesWindowAndClosesIt) {
+    const std::string dir = MakeTempDir("bistro-ui-runner");
+    const auto result = RunBistro({"--headless", "--seconds", "90", "--seed", "2", "--player", "greedy", "--data-dir",
+                                   dir + "/data", "--summary", dir + "/s.json"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
+    int bought = 0;
+    for (const auto& [stat, level] : summary.at("upgradeLevels").items()) bought += level.get<int>() - 1;
+    EXPECT_GE(bought, 3);
+    const auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = result.output.find(text); at != std::string::npos; at = result.output.find(text, at + 1)) ++n;
+        return n;
+    };
+    const std::size_t opened = count("Open UpgradesWindow");
+    EXPECT_GE(opened, 2u) << result.output;
+    EXPECT_GE(count("Close UpgradesWindow") + 1, opened);
+    // Each opening buys at least once, so it never opens and closes for nothing.
+    EXPECT_LE(opened, static_cast<std::size_t>(bought) + 1);
+}
+
 struct BadUiLine {
     const char* name;
     const char* script;

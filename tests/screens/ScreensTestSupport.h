@@ -180,6 +180,8 @@ protected:
         Frames(1);
     }
 
+    Game::Services::SimpleServiceLocator& Locator() { return _locator.Locator(); }
+
     long Count(const std::string& text) const {
         long count = 0;
         for (const std::string& line : log) count += line.find(text) != std::string::npos ? 1 : 0;

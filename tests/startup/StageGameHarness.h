@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "balance/remote/ConfigClient.h"
 #include "core/services/SL.h"
+#include "engine/time/Time.h"
+#include "startup/GameLauncher.h"
 #include "gameplay/stage/StageSystem.h"
 #include "startup/StartupHarness.h"
 #include "support/BinaryRun.h"
@@ -16,12 +19,16 @@ namespace StartupTests {
 // The real game in this process on a copy of the repository's content whose
 // balance documents carry the given changes (every record of the document).
 class StageGameHarness : public StartupHarness {
-protected:
+public:
+    // Every record of the document, or only the one with `configId` when set.
     struct Patch {
         std::string document;
         std::string key;
         nlohmann::json value;
+        std::string configId = {};
     };
+
+protected:
 
     void StartWith(const std::vector<Patch>& patches) {
         namespace fs = std::filesystem;
@@ -31,11 +38,19 @@ protected:
         for (const Patch& patch : patches) {
             const std::string path = _content + "/config/" + patch.document;
             auto records = nlohmann::json::parse(TestSupport::ReadFile(path));
-            for (auto& record : records) record[patch.key] = patch.value;
+            for (auto& record : records) {
+                if (patch.configId.empty() || record.value("configId", "") == patch.configId) record[patch.key] = patch.value;
+            }
             TestSupport::WriteFile(path, records.dump(2));
         }
         UseContent(_content);
-        Start();
+        // As Start(), watching the stage from its first frame on.
+        Game::ConfigClient::SetDocumentsDirectory(_content + "/config");
+        Game::GameLauncher::Launch();
+        for (int i = 0; i < 50000 && !Game::GameLauncher::IsGameStarted() && !Game::GameLauncher::HasFailed(); ++i) {
+            RunFrame();
+            WatchStage();
+        }
         ASSERT_TRUE(Game::GameLauncher::IsGameStarted()) << Game::GameLauncher::FailureText() << AllLines();
     }
 
@@ -43,6 +58,9 @@ protected:
         StartupHarness::TearDown();
         if (!_content.empty()) std::filesystem::remove_all(_content);
     }
+
+    // Frame of the first boss fight seen while starting; -1 before one.
+    long long firstFightFrame = -1;
 
     static Game::Systems::Stage::StageSystem& Stage() {
         return dynamic_cast<Game::Systems::Stage::StageSystem&>(
@@ -64,6 +82,18 @@ protected:
     }
 
     const std::string& ContentDir() const { return _content; }
+
+private:
+    void WatchStage() {
+        if (firstFightFrame >= 0) return;
+        try {
+            if (Stage().StageState() == Game::StageState::BossFight) firstFightFrame = Engine::Time::FrameCount();
+        } catch (const std::exception&) {
+            // Not set up yet.
+        }
+    }
+
+public:
 
 private:
     std::string _content;

@@ -189,3 +189,74 @@ TEST_F(StageGameplay, UnloadableNextStageAssetsStillActivateTheNextStage) {
 
 }  // namespace
 }  // namespace StartupTests
+
+namespace StartupTests {
+namespace {
+
+struct ChefDamageCase {
+    const char* name;
+    std::vector<StageGameHarness::Patch> patches;
+    // The waiting party's hits in the log, from the frame it began to wait.
+    std::string hitLine;
+    std::vector<double> expectedSeconds;
+};
+
+void PrintTo(const ChefDamageCase& c, std::ostream* os) { *os << c.name; }
+
+class ChefDamageInPlay : public StageGameHarness, public testing::WithParamInterface<ChefDamageCase> {
+protected:
+    // Frame in which the waiting began: the boss fight, the first guest's
+    // table, or the arrival of the guest that finds no free seat.
+    long long WaitingStart(const std::string& name) {
+        const auto& guests = Stage().GuestsController();
+        // With no wave to play, the fight starts in the stage's first frame.
+        if (name == "Boss") return firstFightFrame;
+        if (name == "Table") {
+            return RunUntil([&] {
+                return !guests.ListModel().Guests.empty() &&
+                       guests.ListModel().Guests.front()->StateType == StageGuestStateType::WaitingDish;
+            }, 60.0) ? Now() : -1;
+        }
+        const std::size_t seats = guests.RoomController().Model().Seats.size();
+        return RunUntil([&] { return guests.ListModel().Guests.size() > seats; }, 120.0) ? Now() : -1;
+    }
+    static long long Now() { return static_cast<long long>(Engine::Time::FrameCount()); }
+};
+
+TEST_P(ChefDamageInPlay, HitsFirstAfterTheFirstDelayThenEveryNextDelay) {
+    const ChefDamageCase& c = GetParam();
+    StartWith(c.patches);
+    const long long start = WaitingStart(c.name);
+    ASSERT_GE(start, 0);
+    const std::size_t from = lines.size();
+    RunSeconds(c.expectedSeconds.back() + 0.5);
+    std::vector<double> hits;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].text.find(c.hitLine) != std::string::npos) hits.push_back((lines[i].frame - start) / 60.0);
+    }
+    ASSERT_EQ(hits.size(), c.expectedSeconds.size()) << testing::PrintToString(hits);
+    for (std::size_t i = 0; i < hits.size(); ++i) EXPECT_NEAR(hits[i], c.expectedSeconds[i], 2.0 / 60.0) << i;
+}
+
+// The kitchen is stopped, so nobody ever gets a dish. Delays and damage of
+// the default balance at stage 0: queue 8 s then every 4 s for 5, table 6 s
+// then every 3 s for 4, boss 3 s then every 2 s for 8.
+const StageGameHarness::Patch NoKitchen{"UpgradeData.json", "startValue", 0.0, "upgrade_speed"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Parties, ChefDamageInPlay,
+    testing::Values(
+        // Eight seats: the ninth guest waits in its queue, alone.
+        ChefDamageCase{"Queue", {NoKitchen, {"StageData.json", "foesPerWaveAmount", 9}}, "Chef damage: 5;",
+                       {8.0, 12.0, 16.0}},
+        ChefDamageCase{"Table", {NoKitchen, {"StageData.json", "foesPerWaveAmount", 1}}, "Chef damage: 4;",
+                       {6.0, 9.0, 12.0}},
+        ChefDamageCase{"Boss",
+                       {NoKitchen,
+                        {"StageData.json", "wavesAmount", 0},
+                        {"StageBossConfig.json", "timeToEat", 100.0}},
+                       "Chef damage: 8;", {3.0, 5.0, 7.0}}),
+    [](const testing::TestParamInfo<ChefDamageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace StartupTests

@@ -1,5 +1,6 @@
 """Headless Chromium driven over the DevTools protocol on a pipe: open a
-page, collect its console, wait for lines, take screenshots, leave the page."""
+page, collect its console, wait for lines, take screenshots, tap and click,
+hide the page behind another tab."""
 
 import base64
 import fcntl
@@ -57,6 +58,7 @@ class Chromium:
         self._next_id = 1
         self._events = []
         self._session = None
+        self._other = None
         self.console = []
 
     # -- protocol -----------------------------------------------------------
@@ -131,9 +133,36 @@ class Chromium:
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 
-    def leave_page(self):
-        """Navigates away, as a player closing the tab: the page is hidden and unloaded."""
-        self.call("Page.navigate", {"url": "about:blank"})
+    def canvas_point(self, fx, fy):
+        """Page coordinates of a point given as fractions of the canvas's width and height."""
+        expression = "JSON.stringify(Module.canvas.getBoundingClientRect())"
+        rect = json.loads(self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+                          ["result"]["value"])
+        return rect["left"] + rect["width"] * fx, rect["top"] + rect["height"] * fy
+
+    def tap(self, x, y):
+        """One finger down and up, as on a phone."""
+        self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.pump(0.2)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def click(self, x, y):
+        """The left mouse button pressed and released."""
+        self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent",
+                      {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            self.pump(0.2)
+
+    def hide_page(self):
+        """Brings another tab to the front, as a player switching away: the page is hidden."""
+        self._other = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.call("Target.activateTarget", {"targetId": self._other}, session=False)
+
+    def show_page(self):
+        """Closes the other tab again: the page is in front once more."""
+        self.call("Target.closeTarget", {"targetId": self._other}, session=False)
 
     def close(self):
         try:

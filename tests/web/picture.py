@@ -22,26 +22,40 @@ def _colour_groups(pixels, least_share):
     return [k for k, n in counts.items() if n >= least_share * len(pixels)]
 
 
-def _luminance(p):
-    return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]
+def _canvas_columns(rows, width, height):
+    """The columns the canvas covers (the page's background is around it)."""
+    middle = rows[height // 2]
+    inside = [x for x in range(width) if middle[x] != PAGE_BACKGROUND]
+    return (inside[0], inside[-1] + 1) if inside else (0, 0)
+
+
+def _share(pixels, test):
+    return sum(1 for p in pixels if test(p)) / max(1, len(pixels))
+
+
+def _white(p):
+    return min(p) >= 235
+
+
+def _button(p):
+    # The HUD's buttons are a warm orange, unlike anything in the dining room.
+    return p[0] >= 180 and p[0] - p[2] >= 110
 
 
 def check_game_frame(path):
     """An empty string when the picture shows the game, else what is missing."""
     width, height, rows = png.read(path)
-    everything = _region(rows, 0, height)
-    empty = sum(1 for p in everything if p == PAGE_BACKGROUND) / len(everything)
-    if empty > 0.5:
-        return f"{empty:.0%} of the page is its empty background (no canvas drawn)"
+    left, right = _canvas_columns(rows, width, height)
+    if right - left < width // 3:
+        return "no canvas is drawn on the page"
+    canvas = [row[left:right] for row in rows]
     # The restaurant: floor, counter, tables and figures are areas of several colours.
-    middle = _region(rows, height // 4, height * 3 // 4)
-    groups = _colour_groups(middle, 0.01)
+    groups = _colour_groups(_region(canvas, height // 4, height * 3 // 4), 0.01)
     if len(groups) < 4:
         return f"the middle of the canvas has {len(groups)} colour areas, not a restaurant"
-    # The HUD: light text and icons on the top edge, clearly apart from what is behind them.
-    band = _region(rows, 0, height // 8)
-    light = sum(1 for p in band if _luminance(p) > 200) / len(band)
-    dark = sum(1 for p in band if _luminance(p) < 100) / len(band)
-    if light < 0.002 or dark < 0.05:
-        return f"the top of the canvas shows no HUD (light {light:.2%}, dark {dark:.2%})"
+    # The HUD: white numbers along the top, the buttons along the bottom.
+    numbers = _share(_region(canvas, 0, height * 8 // 100), _white)
+    buttons = _share(_region(canvas, height * 88 // 100, height), _button)
+    if numbers < 0.001 or buttons < 0.03:
+        return f"no HUD: white numbers on top {numbers:.2%}, buttons at the bottom {buttons:.2%}"
     return ""

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser version end to end: builds it (scripts/build-web.sh), serves
 build/web/ on a loopback port, plays it in headless Chromium, and checks the
-start-up, the picture and that a second visit finds the first one's saves.
+start-up, the picture, touch and mouse input, the pause of a hidden page and
+that a second visit finds the first one's saves.
 
 Exit status 77 (skipped) when emscripten or chromium is missing, or when the
 browser libraries were never built and BISTRO_WEB_TESTS=1 does not ask for
@@ -28,6 +29,10 @@ READY_LINE = "[GamePreloader] Scene Main is ready"
 WASM_BUDGET = 4 * 1024 * 1024
 DOWNLOAD_BUDGET = 6 * 1024 * 1024
 PAGE_FILES = ("index.html", "index.js", "index.wasm", "index.data")
+# Where the HUD's Upgrades button and the upgrades window's close button sit,
+# as fractions of the canvas (the portrait layout of content/).
+UPGRADES_BUTTON = (0.315, 0.927)
+CLOSE_BUTTON = (0.879, 0.157)
 
 
 def skip(reason):
@@ -90,12 +95,23 @@ def first_visit(browser_path, profile, url, shot):
             fail("the start-up did not reach the gameplay scene", browser.console)
         browser.pump(3)  # a few seconds of play, drawn on the canvas
         browser.screenshot(shot)
-        # Closing the tab hides the page: the game pauses and saves.
-        browser.leave_page()
-        if not browser.wait_for_console("[Web] Page hidden: the game pauses", 20):
-            fail("leaving the page did not pause the game", browser.console)
-        if not browser.wait_for_console("[Web] Saves stored in the browser", 20):
-            fail("the saves did not reach the browser's storage", browser.console)
+        # Fingers: open the upgrades window and close it again (closing saves).
+        browser.tap(*browser.canvas_point(*UPGRADES_BUTTON))
+        if not browser.wait_for_console("[WindowsManager] Open UpgradesWindow", 20):
+            fail("a tap on the Upgrades button did not open the upgrades window", browser.console)
+        browser.pump(1)  # the window's opening animation
+        browser.tap(*browser.canvas_point(*CLOSE_BUTTON))
+        if not browser.wait_for_console("[WindowsManager] Close UpgradesWindow", 20):
+            fail("a tap on the close button did not close the upgrades window", browser.console)
+        # Switching to another tab hides the page: the game pauses and saves.
+        browser.hide_page()
+        for line in ("[Web] Page hidden: the game pauses", "[ProfileController] Save profile",
+                     "[Web] Saves stored in the browser"):
+            if not browser.wait_for_console(line, 20):
+                fail(f"hiding the page did not lead to \"{line}\"", browser.console)
+        browser.show_page()
+        if not browser.wait_for_console("[Web] Page shown: the game resumes", 20):
+            fail("showing the page again did not resume the game", browser.console)
     finally:
         browser.close()
     return browser.console
@@ -107,6 +123,11 @@ def second_visit(browser_path, profile, url):
         browser.open(url)
         if not browser.wait_for_console(READY_LINE, 120):
             fail("the second visit did not reach the gameplay scene", browser.console)
+        browser.pump(1)
+        # The mouse: a click on the Upgrades button opens the window.
+        browser.click(*browser.canvas_point(*UPGRADES_BUTTON))
+        if not browser.wait_for_console("[WindowsManager] Open UpgradesWindow", 20):
+            fail("a click on the Upgrades button did not open the upgrades window", browser.console)
     finally:
         browser.close()
     return browser.console
@@ -142,7 +163,7 @@ def main():
     finally:
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    print("PASSED: start-up, picture and saved progress in headless Chromium")
+    print("PASSED: start-up, picture, touch and mouse, pause and saved progress in headless Chromium")
 
 
 if __name__ == "__main__":

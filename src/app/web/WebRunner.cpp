@@ -34,7 +34,7 @@ bool WebRunner::Step() {
     if (!_launched) return Launch();
     const bool goOn = _backend->Step();
     if (Game::GameLauncher::HasFailed()) {
-        Stop("The start-up stopped; the problems are listed in the console.");
+        ReportStopped("The start-up stopped; the problems are listed in the console.");
         return false;
     }
     if (!_started && Game::GameLauncher::IsGameStarted()) {
@@ -62,14 +62,14 @@ bool WebRunner::Launch() {
     backendOptions.fps = _options.fps;
     _backend = std::make_unique<Engine::SdlBackend>(backendOptions);
     if (!_backend->Init()) {
-        Stop(_backend->Error());
+        ReportStopped(_backend->Error());
         return false;
     }
     _renderer = std::make_unique<Render::FrameRenderer>();
     std::string error;
     Render::RenderFailure failure = Render::RenderFailure::None;
     if (!_renderer->Init(*_backend->Renderer(), error, failure)) {
-        Stop(error);
+        ReportStopped(error);
         return false;
     }
     _backend->SetDrawer(_renderer.get());
@@ -88,7 +88,7 @@ void WebRunner::EndRun() {
     Engine::Debug::Log(fmt::format("[Web] The run ended after {0:.1f} s of game time", played));
 }
 
-void WebRunner::Stop(const std::string& reason) {
+void WebRunner::ReportStopped(const std::string& reason) {
     Engine::Debug::LogError(fmt::format("[Web] {0}", reason));
     bistro_page_stopped(reason.c_str());
 }

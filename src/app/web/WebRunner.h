@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/RunnerOptions.h"
 
@@ -28,10 +29,12 @@ public:
     // False once the run is over.
     bool Step();
 
+    // Logs why the game stopped and shows it on the page.
+    static void ReportStopped(const std::string& reason);
+
 private:
     bool Launch();
     void EndRun();
-    void Stop(const std::string& reason);
 
     RunnerOptions _options;
     std::unique_ptr<Engine::SdlBackend> _backend;

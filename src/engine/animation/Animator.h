@@ -104,6 +104,7 @@ private:
 
     Parameter& Slot(int hash, AnimatorParameterType type);
     const Parameter* Find(int hash) const;
+    const Parameter* Find(const AnimatorCondition& condition) const;
     int ResolveState(int hash, const char* caller);
     void EnterState(int index, float time);
     void StartFade(int index, float duration, float startTime);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
 
@@ -306,7 +307,10 @@ void AnimatorController::AddParameter(std::string name, AnimatorParameterType ty
     _parameters.push_back(std::move(parameter));
 }
 
-void AnimatorController::AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
+void AnimatorController::AddTransition(AnimatorTransition transition) {
+    for (auto& condition : transition.conditions) condition.parameterIndex = FindParameterIndex(condition.parameterHash);
+    _transitions.push_back(std::move(transition));
+}
 
 int AnimatorController::FindState(int hash) const {
     for (std::size_t i = 0; i < _states.size(); ++i) {
@@ -318,10 +322,15 @@ int AnimatorController::FindState(int hash) const {
 int AnimatorController::FindState(std::string_view name) const { return FindState(Animator::StringToHash(name)); }
 
 const AnimatorParameter* AnimatorController::FindParameter(int hash) const {
-    for (const auto& parameter : _parameters) {
-        if (parameter.hash == hash) return &parameter;
+    const int index = FindParameterIndex(hash);
+    return index >= 0 ? &_parameters[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int AnimatorController::FindParameterIndex(int hash) const {
+    for (std::size_t i = 0; i < _parameters.size(); ++i) {
+        if (_parameters[i].hash == hash) return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 }  // namespace Engine

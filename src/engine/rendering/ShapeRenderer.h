@@ -13,7 +13,10 @@ enum class ShapeKind { Box, Sphere, Cylinder, Capsule, Quad, Disc };
 // How a scene object looks when it is a simple solid: a shape of `size`
 // (world units, before the transform's scale) centred on the object and
 // turned with it. Headless runs carry it unchanged; the window draws it.
-// Within one depth, a higher sortingOrder is drawn later (on top).
+// Within one depth, a higher sortingOrder is drawn later (on top). Box,
+// Sphere, Cylinder and Capsule span `size` along the local axes (the round
+// ones stand along y); a Quad is flat in the local x-y plane, a Disc in the
+// local x-z plane.
 class ShapeRenderer : public Component {
 public:
     ShapeKind shape = ShapeKind::Box;

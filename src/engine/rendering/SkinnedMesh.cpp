@@ -36,27 +36,35 @@ void SkinnedMesh::Awake() {
         renderer.size = part.size;
         renderer.color = part.color;
         renderer.sortingOrder = sortingOrder;
-        _partRenderers.push_back(&renderer);
+        _partRenderers.emplace_back(&renderer);
     }
     UpdatePose();
 }
 
-void SkinnedMesh::LateUpdate() { UpdatePose(); }
+void SkinnedMesh::OnDestroy() {
+    // Parts hung on bones elsewhere go with the mesh.
+    for (const Handle<ShapeRenderer>& part : _partRenderers) {
+        if (part && !part->GetSceneObject().IsDestroyRequested()) SceneObject::Destroy(part->GetSceneObject());
+    }
+}
 
 void SkinnedMesh::UpdatePose() {
     for (std::size_t i = 0; i < _partRenderers.size(); ++i) {
-        Vector3 position;
-        Quaternion rotation;
-        const bool onBone = PartPose(i, position, rotation);
-        ShapeRenderer& renderer = *_partRenderers[i];
-        // A part whose bone is gone is not drawn floating somewhere.
-        if (renderer.IsEnabled() != onBone) renderer.SetEnabled(onBone);
-        if (onBone) renderer.GetTransform().SetPositionAndRotation(position, rotation);
+        ShapeRenderer* renderer = _partRenderers[i].Get();
+        if (renderer == nullptr) continue;
+        const int index = parts[i].bone;
+        Transform* bone = index >= 0 && static_cast<std::size_t>(index) < bones.size() ? bones[index] : nullptr;
+        const bool onBone = bone != nullptr && bone->GetSceneObject().GetScene() != nullptr;
+        SceneObject& object = renderer->GetSceneObject();
+        object.SetParent(onBone ? &bone->GetSceneObject() : &GetSceneObject(), false);
+        object.GetTransform().SetLocalPosition(onBone ? parts[i].offset : Vector3{});
+        object.GetTransform().SetLocalRotation(Quaternion::Identity());
+        renderer->SetEnabled(onBone);
     }
 }
 
 ShapeRenderer* SkinnedMesh::PartRenderer(std::size_t index) const {
-    return index < _partRenderers.size() ? _partRenderers[index] : nullptr;
+    return index < _partRenderers.size() ? _partRenderers[index].Get() : nullptr;
 }
 
 }  // namespace Engine

@@ -27,9 +27,9 @@ struct SkinnedMeshPart {
 // A mesh that follows a skeleton: its parts are drawn where its bones are.
 // The bones are plain references, so a body part built against its own
 // skeleton can be put on another one by reassigning them (BoneMap finds the
-// new bones by name). In a scene each part is a child object with a
-// ShapeRenderer that the mesh moves onto its bone every frame (LateUpdate),
-// so whatever draws shapes draws the mesh.
+// new bones by name). In a scene each part is an object with a
+// ShapeRenderer hung on its bone, so it follows the bone through the
+// hierarchy at no cost per frame and whatever draws shapes draws the mesh.
 class SkinnedMesh : public Component {
 public:
     std::vector<Transform*> bones;
@@ -42,17 +42,18 @@ public:
     // World pose of a part: its bone's pose moved by the offset. False when
     // the part names no bone.
     bool PartPose(std::size_t index, Vector3& position, Quaternion& rotation) const;
-    // Puts the part shapes on their bones now (after the bones changed).
+    // Hangs the part shapes on their bones (after the bones changed). A part
+    // whose bone is missing or not in a scene stays with the mesh, hidden.
     void UpdatePose();
     // The shape drawing a part; nullptr until the mesh is awake in a scene.
     ShapeRenderer* PartRenderer(std::size_t index) const;
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
-    std::vector<ShapeRenderer*> _partRenderers;
+    std::vector<Handle<ShapeRenderer>> _partRenderers;
 };
 
 }  // namespace Engine

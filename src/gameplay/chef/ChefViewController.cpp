@@ -26,8 +26,10 @@ ChefViewController::ChefViewController()
     : _sceneData(Services::SL::Resolve<Waves::StageSceneData>().Chef),
       _model(*_sceneData.ChefViewModel),
       _chefView(*_sceneData.ChefView) {
-    _availableActions.reserve(7);
-    _randomPool.reserve(7);
+    // Room for every station, so picking one never allocates.
+    const std::size_t capacity = std::max<std::size_t>(7, _sceneData.SpotList.size());
+    _availableActions.reserve(capacity);
+    _randomPool.reserve(capacity);
     for (const ChefSpotSceneData& spot : _sceneData.SpotList) {
         _chefSpotSceneDatasByType[spot.AttackId] = &spot;
         _availableActions.push_back(spot.AttackId);

@@ -10,11 +10,17 @@ namespace Game::Runner {
 std::optional<Models::StatType> GreedyPlayer::FindCheapestAffordable(const std::set<Models::StatType>& capped) {
     const auto* upgrades = dynamic_cast<const UpgradesSystem*>(TryResolve<IUpgradesSystem>());
     if (upgrades == nullptr) return std::nullopt;
+    return FindCheapestAffordable(*upgrades, upgrades->TrackTypes(), capped);
+}
+
+std::optional<Models::StatType> GreedyPlayer::FindCheapestAffordable(const UpgradesSystem& upgrades,
+                                                                    const std::vector<Models::StatType>& tracks,
+                                                                    const std::set<Models::StatType>& capped) {
     std::optional<Models::StatType> best;
     int bestPrice = 0;
-    for (const Models::StatType type : upgrades->TrackTypes()) {
-        if (capped.contains(type) || !upgrades->CanUpgrade(type)) continue;
-        const auto price = upgrades->GetNextUpgradePriceModel(type);
+    for (const Models::StatType type : tracks) {
+        if (capped.contains(type) || !upgrades.CanUpgrade(type)) continue;
+        const auto price = upgrades.GetNextUpgradePriceModel(type);
         if (!price) continue;
         if (!best || price->ResourceAmount < bestPrice) {
             best = type;
@@ -30,15 +36,20 @@ void GreedyPlayer::OnFrame(double gameSeconds) {
 }
 
 void GreedyPlayer::BuyUpgrades() {
-    auto* upgrades = dynamic_cast<UpgradesSystem*>(TryResolve<IUpgradesSystem>());
-    if (upgrades == nullptr) return;
+    if (_upgrades == nullptr) {
+        _upgrades = dynamic_cast<UpgradesSystem*>(TryResolve<IUpgradesSystem>());
+        if (_upgrades == nullptr) return;
+        _tracks = _upgrades->TrackTypes();
+    }
     // Several purchases in one frame, as fast taps would. A track at its cap
     // still answers that it is affordable: one that does not move is left
-    // alone from then on.
-    while (const auto type = FindCheapestAffordable(_capped)) {
-        const int level = upgrades->GetUpgradeLevel(*type);
-        upgrades->Upgrade(*type);
-        if (upgrades->GetUpgradeLevel(*type) == level) _capped.insert(*type);
+    // alone from then on. Bounded: a track priced at 0 stays affordable for ever.
+    for (int bought = 0; bought < MaxPurchasesPerFrame; ++bought) {
+        const auto type = FindCheapestAffordable(*_upgrades, _tracks, _capped);
+        if (!type) break;
+        const int level = _upgrades->GetUpgradeLevel(*type);
+        _upgrades->Upgrade(*type);
+        if (_upgrades->GetUpgradeLevel(*type) == level) _capped.insert(*type);
     }
 }
 

@@ -14,6 +14,13 @@
 #include "screens/hud/resources/ResourceCounter.h"
 #include "screens/buttons/GameButton.h"
 #include "screens/hud/HudViewList.h"
+#include "screens/hud/chef/ChefHealthProgressBar.h"
+#include "screens/hud/chef/ChefHudView.h"
+#include "screens/hud/wave/WaveBossHudView.h"
+#include "screens/hud/wave/WaveGuestsHudView.h"
+#include "screens/hud/wave/WaveHudView.h"
+#include "engine/ui/Slider.h"
+#include "ui/bindings/ProgressBarWithText.h"
 #include "screens/hud/bottom/BottomPanelView.h"
 #include "screens/hud/resources/ResourceCounterSimple.h"
 #include "screens/hud/resources/ResourcesHudView.h"
@@ -29,9 +36,41 @@ void ReadNamed(const FieldReader& f, std::string_view key, E& value) {
     f.ReadEnumParsed(key, value, [](std::string_view name, E& out) { return Models::TryParse(name, out); }, true);
 }
 
+void RegisterStagePanels() {
+    ComponentRegistry::Register<ChefHudView>("ChefHudView", [](ChefHudView& v, const FieldReader& f) {
+        f.Read("_healthProgressBar", v._healthProgressBar);
+    });
+    ComponentRegistry::Register<ChefHealthProgressBar>(
+        "ChefHealthProgressBar", [](ChefHealthProgressBar& b, const FieldReader& f) {
+            f.Read("_barImage", b._barImage);
+            f.Read("_shadowImage", b._shadowImage);
+            f.Read("_smileImage", b._smileImage);
+            f.Read("_slider", b._slider);
+        });
+    ComponentRegistry::Register<WaveHudView>("WaveHudView", [](WaveHudView& v, const FieldReader& f) {
+        f.Read("_guests", v._guests);
+        f.Read("_boss", v._boss);
+    });
+    ComponentRegistry::Register<WaveGuestsHudView>("WaveGuestsHudView", [](WaveGuestsHudView& v, const FieldReader& f) {
+        f.Read("_bossButton", v._bossButton);
+        f.Read("_waveNumberText", v._waveNumberText);
+        f.Read("_waveProgressBar", v._waveProgressBar);
+        f.Read("_waveContainer", v._waveContainer);
+        f.Read("_bossContainer", v._bossContainer);
+        f.Read("_root", v._root);
+    });
+    ComponentRegistry::Register<WaveBossHudView>("WaveBossHudView", [](WaveBossHudView& v, const FieldReader& f) {
+        f.Read("_healthProgressBar", v._healthProgressBar);
+        f.Read("_timeProgressBar", v._timeProgressBar);
+        f.Read("_root", v._root);
+        f.Read("cancelButton", v.cancelButton);
+    });
+}
+
 }  // namespace
 
 void RegisterHudComponents() {
+    RegisterStagePanels();
     ComponentRegistry::Register<HudViewList>("HudViewList",
                                              [](HudViewList& l, const FieldReader& f) { f.Require("Views", l.Views); });
     ComponentRegistry::Register<ResourcesHudView>("ResourcesHudView", [](ResourcesHudView& v, const FieldReader& f) {

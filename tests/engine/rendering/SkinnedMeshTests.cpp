@@ -87,8 +87,10 @@ TEST_F(SkinnedMeshTest, ABodyPartCopiedOntoAnotherSkeletonTakesItsBonesByName) {
     EXPECT_EQ(bones.Find("Hand.L"), &skeleton.Find("Hips/Arm.L/Hand.L")->GetTransform());
 
     SkinnedMesh& copy = Engine::Instantiate(ArmMesh(), skeleton.GetTransform());
-    // Copied alone, the mesh still points at the template's own bones.
+    // Copied alone, the mesh still points at the template's own bones, and draws nothing there.
     EXPECT_EQ(copy.bones[0], ArmMesh().bones[0]);
+    ASSERT_NE(copy.PartRenderer(0), nullptr);
+    EXPECT_FALSE(copy.PartRenderer(0)->IsEnabled());
     bones.Rebind(copy);
     EXPECT_EQ(copy.bones[0], bones.Find("Arm.L"));
     EXPECT_EQ(copy.bones[1], bones.Find("Hand.L"));
@@ -99,12 +101,19 @@ TEST_F(SkinnedMeshTest, ABodyPartCopiedOntoAnotherSkeletonTakesItsBonesByName) {
     const Engine::ShapeRenderer* hand = copy.PartRenderer(1);
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->shape, Engine::ShapeKind::Sphere);
-    EXPECT_EQ(&hand->GetSceneObject().Parent()->GetTransform(), &copy.GetTransform());
+    EXPECT_EQ(hand->GetSceneObject().Parent(), &bones.Find("Hand.L")->GetSceneObject());
+    EXPECT_TRUE(hand->IsEnabled());
     EXPECT_NEAR(Vector3::Distance(hand->GetTransform().Position(), bones.Find("Hand.L")->Position()), 0.0f, 1e-5f);
     skeleton.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
     Engine::FrameLoop::RunFrame(0.02f, 0.02);
     EXPECT_NEAR(Vector3::Distance(hand->GetTransform().Position(), bones.Find("Hand.L")->Position()), 0.0f, 1e-5f);
     EXPECT_EQ(ArmMesh().PartRenderer(0), nullptr) << "templates draw nothing";
+
+    // The parts go with the mesh.
+    auto handHandle = Engine::MakeHandle(*copy.PartRenderer(1));
+    SceneObject::Destroy(copy.GetSceneObject());
+    Engine::FrameLoop::RunFrame(0.02f, 0.04);
+    EXPECT_FALSE(handHandle);
 }
 
 TEST_F(SkinnedMeshTest, SkeletonsWithTwinNamesOrMissingBonesAreRefused) {

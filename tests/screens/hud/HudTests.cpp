@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "screens/ScreensTestSupport.h"
+#include "screens/hud/HudTestSupport.h"
 #include "screens/hud/HudSystem.h"
 #include "screens/hud/bottom/BottomPanelView.h"
 #include "screens/hud/resources/ResourcesHudView.h"
@@ -21,6 +22,7 @@ class HudTest : public WindowsFixture {
 protected:
     void SetUp() override {
         WindowsFixture::SetUp();
+        gameplay = std::make_unique<HudGameplay>(Locator());
         upgrades.AddTrack(StatType::Attack, {});
         signalBus.Subscribe<OpenSignal>([this](const OpenSignal& signal) { asked.push_back(signal.WindowType); });
     }
@@ -45,6 +47,13 @@ protected:
         return *viewList->GetSceneObject().Find("SafeArea/BottomPanel/Buttons/" + name);
     }
 
+    void TearDown() override {
+        hud.reset();
+        WindowsFixture::TearDown();
+        gameplay.reset();
+    }
+
+    std::unique_ptr<HudGameplay> gameplay;
     HudViewList* viewList = nullptr;
     std::unique_ptr<HudSystem> hud;
     std::vector<Models::WindowType> asked;
@@ -103,9 +112,7 @@ HudViewList& MakeViewList() {
 TEST_F(HudTest, ABrokenViewListStopsTheHud) {
     using namespace Game::Ui::Hud;
     EXPECT_THROW(HudSystem(MakeViewList<ResourcesHudView, ResourcesHudView, BottomPanelView>()), std::logic_error);
-    EXPECT_THROW(HudSystem(MakeViewList<ResourcesHudView>()), std::logic_error) << "no bottom panel";
-    EXPECT_THROW(HudSystem(MakeViewList<ResourcesHudView, BottomPanelView>()), std::logic_error)
-        << "a bottom panel without an upgrades button";
+    EXPECT_THROW(HudSystem(MakeViewList<ResourcesHudView, BottomPanelView>()), std::logic_error) << "no chef view";
 }
 
 }  // namespace

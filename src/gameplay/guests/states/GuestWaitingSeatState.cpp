@@ -89,8 +89,8 @@ void GuestWaitingSeatState::Walk() {
     const Engine::Vector3 position =
         SmoothDamp(_model->Position, target, _currentVelocity, WalkSmoothTime, Engine::Time::DeltaTime());
     const Engine::Vector3 remaining = target - position;
-    // On the target itself there is no way to face: keep the rotation.
-    if (remaining.SqrMagnitude() > 0.0f) _model->Rotation = Engine::Quaternion::LookRotation(remaining);
+    // Too close to the target to tell a direction: keep the rotation.
+    if (remaining.Magnitude() > 1e-5f) _model->Rotation = Engine::Quaternion::LookRotation(remaining);
     _model->Position = position;
     _context.ViewController.SyncGuestPositionAndRotation(_model->Info());
     if (remaining.SqrMagnitude() < ArrivalSqrDistance) _model->IsMoving = false;

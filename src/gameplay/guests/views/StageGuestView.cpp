@@ -83,8 +83,13 @@ bool StageGuestView::IsCanvasShown() const { return canvasTransform->GetSceneObj
 void StageGuestView::RotateCanvasToCamera() {
     const Engine::Camera* camera = _viewModel->Camera();
     if (camera == nullptr) return;
-    const float pitch = camera->GetTransform().EulerAngles().x;
-    canvasTransform->SetRotation(Engine::Quaternion::Euler(pitch, 0.0f, 0.0f));
+    // The pitch is worked out again only when the camera has turned.
+    const Engine::Quaternion cameraRotation = camera->GetTransform().Rotation();
+    if (!(cameraRotation == _cameraRotation)) {
+        _cameraRotation = cameraRotation;
+        _canvasRotation = Engine::Quaternion::Euler(cameraRotation.EulerAngles().x, 0.0f, 0.0f);
+    }
+    canvasTransform->SetRotation(_canvasRotation);
 }
 
 void StageGuestView::UpdateHealthView() { healthView->SetProgress(1.0f - _viewModel->HealthProgress()); }

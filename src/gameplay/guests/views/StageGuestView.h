@@ -70,6 +70,8 @@ private:
     int _movingKey;
     Engine::Animator* _animator = nullptr;
     Engine::Tween _tweener;
+    Engine::Quaternion _cameraRotation{0.0f, 0.0f, 0.0f, 0.0f};
+    Engine::Quaternion _canvasRotation;
     std::unique_ptr<StageGuestViewModel> _viewModel;
 };
 

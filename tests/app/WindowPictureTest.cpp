@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Picture.h"
+#include "app/StageRunSupport.h"
 #include "app/UiWidgets.h"
 #include "app/WindowRun.h"
 #include "core/services/SL.h"
@@ -122,11 +123,13 @@ int FigurePixels(const SDL_Surface& shot, const FigureBox& f) {
     return count;
 }
 
-// Pixels of a screen widget's rectangle close to `colour`.
+// A screen widget's rectangle in window pixels with its colour: a label's
+// text colour, or a filled image's colour and fill.
 struct WidgetBox {
     std::string what;
     SDL_Rect box{};
     Rgb colour;
+    float fill = 1.0f;
 };
 
 WidgetBox WidgetAt(const std::string& path) {
@@ -138,7 +141,18 @@ WidgetBox WidgetAt(const std::string& path) {
     w.box = SDL_Rect{static_cast<int>(r.x), Engine::Screen::Height() - static_cast<int>(r.y + r.height),
                      static_cast<int>(r.width), static_cast<int>(r.height)};
     if (const auto* label = found.front()->GetComponent<Engine::Label>()) w.colour = PictureTests::ToRgb(label->color);
+    if (const auto* image = found.front()->GetComponent<Engine::Image>()) {
+        w.colour = PictureTests::ToRgb(image->color);
+        w.fill = image->FillAmount();
+    }
     return w;
+}
+
+// The colour of a filled bar at a quarter of its filled part, near its top
+// edge (clear of a value written across its middle).
+Rgb FilledPart(const SDL_Surface& shot, const WidgetBox& bar) {
+    return PictureTests::At(shot, bar.box.x + static_cast<int>(static_cast<float>(bar.box.w) * bar.fill * 0.25f),
+                            bar.box.y + bar.box.h / 5);
 }
 
 int PixelsNear(const SDL_Surface& shot, const SDL_Rect& box, const Rgb& colour, int slack) {
@@ -228,6 +242,7 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
     std::vector<HungerBar> bars;
     std::vector<FigureBox> dishes;
     WidgetBox soft;
+    WidgetBox stage;
     const auto shot = Shoot(20.0, {}, [&](const Render::WorldView& view) {
         for (const auto& guest : Stage().GuestsController().ListModel().Guests) {
             const std::string what = std::string(Game::Data::ToString(guest->StateType)) + " guest";
@@ -244,6 +259,7 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
         }
         dishes = Dishes(view);
         soft = WidgetAt("Resources/Soft/Value");
+        stage = WidgetAt("StageLabel");
     });
     ASSERT_TRUE(shot);
     ASSERT_FALSE(guests.empty());
@@ -267,8 +283,10 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
             EXPECT_LT(std::max({empty.r, empty.g, empty.b}), 90) << "fill " << bar.fill;
         }
     }
-    ASSERT_GT(soft.box.w, 0);
-    EXPECT_GT(PixelsNear(*shot, soft.box, soft.colour, 40), 20) << "the soft currency's amount";
+    for (const WidgetBox& text : {soft, stage}) {
+        ASSERT_GT(text.box.w, 0) << text.what;
+        EXPECT_GT(PixelsNear(*shot, text.box, text.colour, 40), 20) << text.what;
+    }
 }
 
 // The boss of a running fight, where its view stands.
@@ -284,13 +302,18 @@ bool BossPosition(Vector3& position) {
     return false;
 }
 
-// The greedy player's first boss fight runs from about 136 s to 144 s.
-TEST_F(WindowPictureTest, TheBossIsDrawnBehindItsTableWithTheDishItEatsDuringAFight) {
+// One short wave, then the boss, who keeps the first dish it takes: the
+// dish stays at its mouth while the kitchen fills its table.
+TEST_F(WindowPictureTest, TheBossIsDrawnBehindItsTableWithItsDishesHealthAndTime) {
+    const std::string config =
+        StageRunTests::PatchedConfig(dir, StageRunTests::ShortStages({{"StageBossConfig.json", -1, "eatingCooldown", 1000.0}}));
     FigureBox boss;
     FigureBox cloth;
     std::vector<FigureBox> dishes;
+    std::vector<WidgetBox> bars;
+    std::vector<WidgetBox> texts;
     bool fighting = false;
-    const auto shot = Shoot(140.0, {"--player", "greedy"}, [&](const Render::WorldView& view) {
+    const auto shot = Shoot(20.0, {"--config", config}, [&](const Render::WorldView& view) {
         fighting = Stage().StageState() == Game::StageState::BossFight;
         Vector3 position;
         if (BossPosition(position)) boss = FigureAt("boss", view, position, 2.4f, 0.8f);
@@ -303,15 +326,26 @@ TEST_F(WindowPictureTest, TheBossIsDrawnBehindItsTableWithTheDishItEatsDuringAFi
             cloth.box = SDL_Rect{static_cast<int>(c.x) - 5, static_cast<int>(c.y) - 5, 10, 10};
             cloth.figure = {shape->color};
         }
+        bars = {WidgetAt("BossHealth/Fill"), WidgetAt("BossTime/Fill")};
+        texts = {WidgetAt("BossHealth/Value"), WidgetAt("BossTime/Value")};
     });
     ASSERT_TRUE(shot);
     ASSERT_TRUE(fighting);
     ASSERT_FALSE(boss.figure.empty()) << "no boss in the scene";
     EXPECT_GT(FigurePixels(*shot, boss), boss.box.w * boss.box.h / 4) << boss.what;
     EXPECT_GT(FigurePixels(*shot, cloth), 80) << cloth.what;
-    // The dish it eats stands on the table's far edge, in front of it.
-    ASSERT_FALSE(dishes.empty());
+    // The one it eats and those waiting on the table.
+    ASSERT_GE(dishes.size(), 2u);
     for (const FigureBox& dish : dishes) EXPECT_GT(FigurePixels(*shot, dish), dish.box.w * dish.box.h / 4) << dish.what;
+    for (const WidgetBox& bar : bars) {
+        ASSERT_GT(bar.box.w, 0) << bar.what;
+        ASSERT_GT(bar.fill, 0.2f) << bar.what;
+        EXPECT_TRUE(PictureTests::Near(FilledPart(*shot, bar), bar.colour, 12)) << bar.what;
+    }
+    for (const WidgetBox& text : texts) {
+        ASSERT_GT(text.box.w, 0) << text.what;
+        EXPECT_GT(PixelsNear(*shot, text.box, text.colour, 40), 20) << text.what;
+    }
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 // floating, coins and puffs) under the HUD. The game plays one frame between
 // two drawn frames, outside the timing. Heap allocations are counted while
 // drawing (by replacing the global allocator here only); a frame that
-// renders a text it has not drawn before may allocate, the others must not.
-// Targets: ≤ 4 ms at 1280×720, ≤ 8 ms at 1080×1920, no allocation in a
-// frame without a new text.
+// renders a text it has not drawn before, or composes a widget picture at a
+// new size or colour (a bar easing to a new width), may allocate; the others
+// must not.
+// Targets: ≤ 4 ms at 1280×720, ≤ 8 ms at 1080×1920, allocs_other_frames 0.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -55,29 +56,29 @@ void DrawFrames(benchmark::State& state, int width, int height, double targetMs)
         if (!frame.Init(*renderer, error, failure)) {
             state.SkipWithError(error.c_str());
         } else {
-            // A few seconds drawn first render the texts of the room's numbers.
+            // A few seconds drawn first render the texts and pictures on screen.
             for (int i = 0; i < 180; ++i) {
                 game.Frame();
                 frame.DrawFrame(*renderer);
             }
             std::int64_t frames = 0;
             std::int64_t allocations = 0;
-            std::int64_t framesWithNewText = 0;
-            std::int64_t allocationsWithoutNewText = 0;
+            std::int64_t framesWithNewPictures = 0;
+            std::int64_t allocationsInOtherFrames = 0;
             for (auto _ : state) {
                 state.PauseTiming();
                 game.Frame();
-                const std::int64_t rendered = frame.Texts().RenderedCount();
+                const std::int64_t made = frame.Texts().RenderedCount() + frame.Images().ComposedCount();
                 const std::int64_t before = BenchSupport::Allocations();
                 state.ResumeTiming();
                 frame.DrawFrame(*renderer);
                 const std::int64_t spent = BenchSupport::Allocations() - before;
                 ++frames;
                 allocations += spent;
-                if (frame.Texts().RenderedCount() != rendered) {
-                    ++framesWithNewText;
+                if (frame.Texts().RenderedCount() + frame.Images().ComposedCount() != made) {
+                    ++framesWithNewPictures;
                 } else {
-                    allocationsWithoutNewText += spent;
+                    allocationsInOtherFrames += spent;
                 }
             }
             const auto& guests = game.Stage().GuestsController();
@@ -89,8 +90,8 @@ void DrawFrames(benchmark::State& state, int width, int height, double targetMs)
             state.counters["cached_texts"] = static_cast<double>(frame.Texts().Size());
             state.counters["allocs_per_frame"] =
                 frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-            state.counters["frames_with_new_text"] = static_cast<double>(framesWithNewText);
-            state.counters["allocs_without_new_text"] = static_cast<double>(allocationsWithoutNewText);
+            state.counters["frames_new_text_or_picture"] = static_cast<double>(framesWithNewPictures);
+            state.counters["allocs_other_frames"] = static_cast<double>(allocationsInOtherFrames);
             state.counters["target_ms"] = targetMs;
         }
     }

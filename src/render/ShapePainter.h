@@ -27,8 +27,9 @@ struct ShapeFrame {
 };
 
 // Turns shape renderers into shaded triangles: boxes show their faces toward
-// the camera, spheres and capsules are shaded ellipses, cylinders and discs a
-// side band under their top. The light comes from above, left and in front.
+// the camera, spheres and capsules are ellipses in two flat bands (a lit one
+// toward the light), cylinders and discs a side band under their top. The
+// light comes from above, left and in front.
 class ShapePainter {
 public:
     ShapePainter(const WorldView& view, GeometryBatch& batch) : _view(view), _batch(batch) {}

@@ -13,6 +13,14 @@ packages=(
 )
 # Optional: a benchmark-only comparison, and a virtual display for the real-window test.
 optional=(libboost-dev xvfb xauth)
+# `--fuzz`: clang and its runtime libraries (libFuzzer, sanitizers) as well.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang)
+  if command -v clang >/dev/null 2>&1; then
+    major="$(clang -dumpversion | cut -d. -f1)"
+    packages+=("libclang-rt-${major}-dev")
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}" "${optional[@]}"; do
@@ -50,3 +58,7 @@ for p in "${optional[@]}"; do
     *" $p "*) run apt-get install -y -qq --no-install-recommends "$p" || echo "install-deps: optional $p not installed" >&2 ;;
   esac
 done
+# clang may have come with this run: its runtime package is known only now.
+if [ "${1:-}" = "--fuzz" ] && [ -z "${BISTRO_DEPS_AGAIN:-}" ]; then
+  BISTRO_DEPS_AGAIN=1 exec "$0" --fuzz
+fi

@@ -16,6 +16,7 @@
 #include "app/Timeline.h"
 #include "economy/runner/EconomyCommands.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Platform.h"
 #include "startup/GameLauncher.h"
 
 namespace App {
@@ -39,6 +40,8 @@ void AddGameCommands(HeadlessRunner& runner, const RunnerOptions& options) {
 
 int Run(const RunnerOptions& options) {
     if (!ProgramSetup::ApplyPlatformOptions(options)) return 2;
+    // Without a data directory no progress could be kept; the cause is logged.
+    if (!Engine::Platform::DataDirectoryError().empty()) return 3;
     if (!ProgramSetup::CheckBalance(options)) return 3;
     ProgramSetup::UseOfflineNetworkDefaults();
     std::unique_ptr<WindowFrontEnd> window;
@@ -69,7 +72,11 @@ int Run(const RunnerOptions& options) {
     Game::GameLauncher::Launch();
     runner.SetGameStartedProbe([] { return Game::GameLauncher::IsGameStarted(); });
     runner.SetStartupFailedProbe([] { return Game::GameLauncher::HasFailed(); });
-    const int status = runner.Run();
+    int status = runner.Run();
+    if (status == 0 && ProgramSetup::FinalSaveFailed()) {
+        std::cerr << "bistro: the progress of this run was not saved: the last save failed (see above)\n";
+        status = 1;
+    }
     Game::GameLauncher::Shutdown();
     if (window) window->Close();
     if (Game::GameLauncher::HasFailed()) std::cerr << "bistro: the start-up stopped; the problems are listed above\n";

@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "profile/controller/ProfileController.h"
 #include "tools/internet/GeoIP.h"
 #include "tools/internet/InternetConnectionChecker.h"
 
@@ -19,7 +20,7 @@ namespace App::ProgramSetup {
 bool ApplyPlatformOptions(const RunnerOptions& options) {
     Engine::Debug::SetQuiet(options.quiet);
     if (!options.logFile.empty() && !Engine::Debug::OpenLogFile(options.logFile)) {
-        std::cerr << "bistro: cannot open the log file " << options.logFile << "\n";
+        std::cerr << "bistro: cannot open the log file: " << Engine::Debug::LogFileError() << "\n";
         return false;
     }
     if (options.seed) Engine::Random::Seed(*options.seed);
@@ -53,6 +54,11 @@ void UseOfflineNetworkDefaults() {
             setenv(environment, offlineUrl, 0);
         }
     }
+}
+
+bool FinalSaveFailed() {
+    using Controller = Velto::Tools::Singleton<Velto::Profile::ProfileController>;
+    return Controller::HasInstance() && Controller::Instance().LastSaveFailed();
 }
 
 }  // namespace App::ProgramSetup

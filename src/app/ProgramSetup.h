@@ -19,6 +19,9 @@ bool CheckBalance(const RunnerOptions& options);
 // both ask a closed port on this machine and fail at once, as on a device
 // that is offline.
 void UseOfflineNetworkDefaults();
+// The profile is saved when a run ends; true when that save did not reach
+// the disk, so the run must not look like a success.
+bool FinalSaveFailed();
 
 }  // namespace ProgramSetup
 }  // namespace App

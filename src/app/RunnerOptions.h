@@ -9,6 +9,9 @@ namespace App {
 
 // The `bistro` command line (docs/runner.md keeps the contract).
 struct RunnerOptions {
+    static constexpr double MinSpeed = 1e-3;
+    static constexpr double MaxSpeed = 1e6;
+
     bool headless = false;
     std::optional<double> seconds;  // default 60 when headless
     int fps = 60;

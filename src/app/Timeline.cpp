@@ -1,5 +1,7 @@
 #include "app/Timeline.h"
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include "core/signals/ISignalBus.h"
 #include "economy/EnumText.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/OutputFile.h"
 #include "gameplay/boss/IStageBossInfo.h"
 #include "gameplay/stage/StageSystem.h"
 
@@ -37,9 +40,13 @@ void SubscribeTo(Game::Signals::ISignalBus& bus, Timeline* timeline, TMethod met
 }  // namespace
 
 std::unique_ptr<Timeline> Timeline::Open(const std::string& path, double every, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
+    // Never renamed or truncated blindly: a pipe or terminal is written as it is.
+    std::string why;
+    const int fd = Engine::OutputFile::Open(path, &why);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (file == nullptr) {
-        error = fmt::format("cannot create the timeline file {0}: {1}", path, std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        error = fmt::format("cannot create the timeline file: {0}", why.empty() ? std::strerror(errno) : why);
         return nullptr;
     }
     return std::unique_ptr<Timeline>(new Timeline(file, path, every));

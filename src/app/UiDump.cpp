@@ -1,7 +1,7 @@
 #include "app/UiDump.h"
 
 #include "app/UiWidgets.h"
-#include "engine/platform/DurableFile.h"
+#include "engine/platform/OutputFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -62,7 +62,7 @@ nlohmann::ordered_json UiDump::Build() {
 }
 
 bool UiDump::Write(const std::string& path, std::string& error) {
-    return Engine::DurableFile::Write(path, Build().dump(2) + "\n", &error);
+    return Engine::OutputFile::Write(path, Build().dump(2) + "\n", &error);
 }
 
 }  // namespace App

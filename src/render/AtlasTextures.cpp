@@ -9,15 +9,9 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/platform/DurableFile.h"
+#include "engine/json/JsonInput.h"
 
 namespace Render {
-namespace {
-
-constexpr std::size_t kMaxAtlasFileBytes = 16 * 1024 * 1024;
-
-}  // namespace
-
 AtlasTextures::~AtlasTextures() { Clear(); }
 
 bool AtlasTextures::LoadAll(SDL_Renderer& renderer, std::string& error) {
@@ -25,14 +19,12 @@ bool AtlasTextures::LoadAll(SDL_Renderer& renderer, std::string& error) {
     _renderer = &renderer;
     for (const std::string& atlasFile : Engine::AssetCatalog::FilesOfKind("atlas")) {
         std::string problem;
-        const auto text = Engine::DurableFile::Read(atlasFile, kMaxAtlasFileBytes, &problem);
-        const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        const auto atlas = text && !document.is_discarded()
-                               ? Engine::SpriteAtlas::FromJson(document, atlasFile, problem,
-                                                               std::filesystem::path(atlasFile).parent_path().string())
-                               : nullptr;
+        const auto document = Engine::JsonInput::Read(atlasFile, problem);
+        const auto atlas = document ? Engine::SpriteAtlas::FromJson(*document, atlasFile, problem,
+                                                                    std::filesystem::path(atlasFile).parent_path().string())
+                                    : nullptr;
         if (!atlas) {
-            error = fmt::format("Cannot read the sprite atlas {0}: {1}", atlasFile, problem.empty() ? "not valid JSON" : problem);
+            error = fmt::format("Cannot read the sprite atlas {0}: {1}", atlasFile, problem);
             return false;
         }
         if (atlas->ImageFile().empty()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "balance/remote/ConfigClient.h"
+#include "startup/GameLauncher.h"
 #include "tools/localization/LocalizationManager.h"
 #include "tools/time/TimeFormatter.h"
 
@@ -23,7 +24,11 @@ void LanguageChanged(const std::string& language) { ConfigClient::LanguageChange
 }  // namespace
 
 void LocalizationInitializer::Init() {
-    if (!LocalizationManager::IsInitialized()) LocalizationManager::Init(LocalizationManager::DefaultDirectory());
+    // The game's texts are content: without a table the start-up stops.
+    if (!LocalizationManager::IsInitialized() && !LocalizationManager::Init(LocalizationManager::DefaultDirectory()) &&
+        GameLauncher::IsLaunched()) {
+        GameLauncher::Fail("No localization table could be read: " + LocalizationManager::LastError());
+    }
     ConfigClient::SetLocalizationHook(&LocalizationRequested);
     if (!LocalizationManager::LanguageChangedEvent.Contains(&LanguageChanged)) {
         LocalizationManager::LanguageChangedEvent.Add(&LanguageChanged);

@@ -1,12 +1,11 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/json/JsonInput.h"
 
 namespace Engine {
 
@@ -271,21 +270,13 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path,
                                                                  std::vector<std::string>& errors) {
-    std::ifstream file(path);
-    if (!file) {
-        errors.push_back(fmt::format("{0}: cannot be read", path));
+    std::string error;
+    const auto document = JsonInput::Read<json>(path, error);
+    if (!document) {
+        errors.push_back(std::move(error));
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    json document;
-    try {
-        document = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        errors.push_back(fmt::format("{0}: not valid JSON: {1}", path, e.what()));
-        return nullptr;
-    }
-    return FromJson(document, path, errors);
+    return FromJson(*document, path, errors);
 }
 
 int AnimatorController::AddState(std::string name, float duration, bool loop, float speed) {

@@ -9,8 +9,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -37,7 +37,6 @@ struct AssetLoad {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::size_t MaxAssetFileBytes = 16 * 1024 * 1024;
 constexpr int MaxRequirementDepth = 8;
 
 struct CatalogEntry {
@@ -78,15 +77,10 @@ std::unique_ptr<Object> LoadTemplateFile(const std::string& path, std::string& e
 }
 
 std::unique_ptr<Object> LoadAtlasFile(const std::string& path, std::string& error) {
-    const auto text = DurableFile::Read(path, MaxAssetFileBytes, &error);
-    if (!text) return nullptr;
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        error = fmt::format("{0}: not valid JSON", path);
-        return nullptr;
-    }
+    const auto document = JsonInput::Read(path, error);
+    if (!document) return nullptr;
     std::string problem;
-    auto atlas = SpriteAtlas::FromJson(document, fs::path(path).stem().string(), problem,
+    auto atlas = SpriteAtlas::FromJson(*document, fs::path(path).stem().string(), problem,
                                        fs::path(path).parent_path().string());
     if (!atlas) error = fmt::format("{0}: {1}", path, problem);
     return atlas;
@@ -135,19 +129,18 @@ void ReadCatalog(CatalogState& s) {
     s.catalogError.clear();
     const std::string path = (fs::path(AssetCatalog::Root()) / "catalog.json").string();
     std::string error;
-    const auto text = DurableFile::Read(path, MaxAssetFileBytes, &error);
-    if (!text) {
+    const auto document = JsonInput::Read(path, error);
+    if (!document) {
         s.catalogError = fmt::format("Cannot read the asset catalog: {0}", error);
         Debug::LogError(s.catalogError);
         return;
     }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    if (!document->is_object()) {
         s.catalogError = fmt::format("The asset catalog {0} is not a JSON object", path);
         Debug::LogError(s.catalogError);
         return;
     }
-    for (const auto& [address, entry] : document.items()) {
+    for (const auto& [address, entry] : document->items()) {
         const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
         const auto file = entry.is_object() ? entry.find("file") : entry.end();
         if (!entry.is_object() || kind == entry.end() || !kind->is_string() || file == entry.end() ||

@@ -1,13 +1,12 @@
 #include "engine/templates/TemplateBuilder.h"
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/platform/Debug.h"
+#include "engine/json/JsonInput.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -32,48 +31,29 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
-// Line and column of a byte offset, for parse errors.
-std::string Position(std::string_view text, std::size_t byte) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {0}, column {1}", line, column);
-}
-
 std::shared_ptr<TemplateSource> Parse(std::string_view text, const std::string& file, bool isScene,
                                       std::vector<std::string>& errors) {
     auto source = std::make_shared<TemplateSource>();
     source->file = file;
     source->isScene = isScene;
-    try {
-        source->document = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string reason = e.what();
-        if (const std::size_t at = reason.find(": ", reason.find("parse error")); at != std::string::npos) {
-            reason = reason.substr(at + 2);
-        }
-        errors.push_back(fmt::format("{0}: not valid JSON at {1}: {2}", file, Position(text, e.byte - 1), reason));
+    std::string error;
+    auto document = JsonInput::Parse(text, file, error);
+    if (!document) {
+        errors.push_back(std::move(error));
         return nullptr;
     }
+    source->document = std::move(*document);
     return source;
 }
 
 bool ReadFile(const std::string& path, std::string& text, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(fmt::format("{0}: cannot be read", path));
+    std::string error;
+    auto read = InputFile::Read(path, JsonLimits{}.maxBytes, error);
+    if (!read) {
+        errors.push_back(std::move(error));
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    text = std::move(*read);
     return true;
 }
 

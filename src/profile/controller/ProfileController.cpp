@@ -267,6 +267,7 @@ void ProfileController::Save() {
     GoingToSerializeProfileEvent.Invoke();
     const auto serializeStart = Clock::now();
     std::string text;
+    _lastSaveFailed = true;
     if (!Serialize(text)) return;
     Log::Info(this, fmt::format("Save profile with version: {0}", _profileData->Version));
     const auto writeStart = Clock::now();
@@ -327,6 +328,7 @@ void ProfileController::WriteToFile(const std::string& text) {
     }
     if (!WriteFile(GetMainProfileFilePath(), content, "Main profile write exception: {0}")) return;
     _mainWrittenSinceRead = true;
+    _lastSaveFailed = false;
     WriteFile(GetBackupProfileFilePath(), content, "Backup profile write exception: {0}");
 }
 

@@ -61,6 +61,10 @@ public:
     void Save();
     void SaveAs(const std::string& path);
 
+    // True when the latest Save did not write the main file (nothing of that
+    // save is on disk); false before any save.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
+
     bool IsFirstSession() const { return _profileData != nullptr && _profileData->SessionNumber == 1; }
     int SessionNumber() const { return _profileData != nullptr ? _profileData->SessionNumber : 0; }
     float GameTime() const { return _profileData != nullptr ? _profileData->GameTime : 0.0f; }
@@ -119,6 +123,7 @@ private:
     std::shared_ptr<Velto::Profile::ProfileData> _backupData;
     bool _backupRead = false;
     bool _mainWrittenSinceRead = false;
+    bool _lastSaveFailed = false;
     bool _skipFrame = false;
     bool _started = false;
 

@@ -5,19 +5,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonInput.h"
 #include "profile/json/JsonError.h"
 #include "profile/json/JsonMemberScanner.h"
 
 namespace Velto::Profile {
 Json JsonDocumentParser::Parse(std::string_view text) {
-    const Json::parser_callback_t limits = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= MaxDepth) {
-            throw JsonError(fmt::format("document nested deeper than {0} levels", MaxDepth));
-        }
-        return true;
-    };
-    return Json::parse(text.begin(), text.end(), limits);
+    std::string problem;
+    if (!Engine::JsonInput::Check(text, Limits, problem)) throw JsonError(problem);
+    return Json::parse(text.begin(), text.end());
 }
 
 std::unordered_map<std::string, std::string> JsonDocumentParser::MemberTexts(std::string_view text,

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/http/Http.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "tools/log/Log.h"
@@ -61,13 +62,13 @@ Engine::Routine GeoIP::SendRequest() {
 }
 
 void GeoIP::ParseResponse(const std::string& text) {
-    nlohmann::json answer;
-    try {
-        answer = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Log::Error<GeoIP>(e.what());
+    std::string error;
+    const auto parsed = Engine::JsonInput::Parse(text, "The answer", error);
+    if (!parsed) {
+        Log::Log::Error<GeoIP>(error);
         return;
     }
+    const nlohmann::json& answer = *parsed;
     if (!answer.is_object()) {
         Log::Log::Error<GeoIP>("The answer is not a JSON object");
         return;

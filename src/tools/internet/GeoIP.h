@@ -50,10 +50,13 @@ public:
     // Forgets everything, listeners included (tests).
     static void ResetForTests();
 
+    // Takes the codes from the service's answer (outside input); public so
+    // the parsing can be driven without a network.
+    static void ParseResponse(const std::string& text);
+
 private:
     static void TryGetCountry();
     static Engine::Routine SendRequest();
-    static void ParseResponse(const std::string& text);
     static void HandleGetCountryServiceNotAvailable(const std::string& error);
     static void CallCountryCodeGotEvent();
 

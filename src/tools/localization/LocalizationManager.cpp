@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DurableFile.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "tools/log/Log.h"
@@ -56,6 +56,7 @@ std::string ReverseCodePoints(const std::string& text) {
 bool LocalizationManager::Init(const std::string& directory) {
     _directory = directory;
     _texts.clear();
+    _lastError.clear();
     _language = ChooseLanguage(directory);
     _initialized = ReadTexts(LanguageFile(directory, _language));
     if (_initialized) {
@@ -79,20 +80,16 @@ std::string LocalizationManager::ChooseLanguage(const std::string& directory) {
 
 bool LocalizationManager::ReadTexts(const std::string& path) {
     std::string error;
-    const auto text = Engine::DurableFile::Read(path, MaxFileBytes, &error);
-    if (!text) {
-        Log::Error<LocalizationManager>(fmt::format("Cannot read {0}: {1}", path, error));
+    const auto parsed = Engine::JsonInput::Read(path, error, {MaxFileBytes});
+    if (!parsed) {
+        _lastError = error;
+        Log::Error<LocalizationManager>(error);
         return false;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error<LocalizationManager>(fmt::format("{0}: {1}", path, e.what()));
-        return false;
-    }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
-        Log::Error<LocalizationManager>(fmt::format("{0}: expected one object of term -> text", path));
+        _lastError = fmt::format("{0}: expected one object of term -> text", path);
+        Log::Error<LocalizationManager>(_lastError);
         return false;
     }
     for (const auto& [term, value] : document.items()) {
@@ -146,6 +143,7 @@ bool LocalizationManager::SetLanguage(const std::string& language) {
 
 void LocalizationManager::ResetForTests() {
     _initialized = false;
+    _lastError.clear();
     _directory.clear();
     _language.clear();
     _texts.clear();

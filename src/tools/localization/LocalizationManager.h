@@ -37,6 +37,8 @@ public:
     static inline CallbackList<void(const std::string&)> LanguageChangedEvent;
 
     static bool IsInitialized() { return _initialized; }
+    // Why the last Init failed ("<file>: <cause>"); empty after a success.
+    static const std::string& LastError() { return _lastError; }
     static const std::string& CurrentLanguage() { return _language; }
     static bool IsRightToLeft(std::string_view language);
 
@@ -54,6 +56,7 @@ private:
     static bool ReadTexts(const std::string& path);
 
     static inline bool _initialized = false;
+    static inline std::string _lastError;
     static inline std::string _directory;
     static inline std::string _language;
     static inline std::unordered_map<std::string, std::string> _texts;

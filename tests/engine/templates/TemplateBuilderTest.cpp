@@ -183,7 +183,7 @@ TEST_P(BadTemplateTest, IsReportedInOneLineAndFails) {
 
 const BadCase kBadCases[] = {
     {"NotJson", "{ \"name\": \"Guest\",\n  \"children\": [ } ",
-     "t.json: not valid JSON at line 2, column 17: syntax error while parsing value - unexpected '}'; expected "
+     "t.json: invalid JSON at line 2, column 17: syntax error while parsing value - unexpected '}'; expected "
      "'[', '{', or a literal"},
     {"UnknownType", R"({"name": "Guest", "components": [{"type": "Nope"}]})",
      "t.json: Guest: components[0].type: unknown component type \"Nope\""},
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(TemplateProblems, BadTemplateTest, ::testing::ValuesIn(
 TEST_F(TemplateBuilderTest, AMissingFileIsReported) {
     auto built = TemplateBuilder::LoadTemplate("no/such/template.json");
     EXPECT_FALSE(built.Ok());
-    EXPECT_THAT(built.errors, ::testing::ElementsAre("no/such/template.json: cannot be read"));
+    EXPECT_THAT(built.errors, ::testing::ElementsAre("no/such/template.json: cannot be read: No such file or directory"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "gameplay/boss/views/StageBossView.h"
 #include "gameplay/dish/DishView.h"
 #include "gameplay/guests/StageGuestController.h"
+#include "gameplay/scene/ChefViewModel.h"
 #include "gameplay/guests/StageGuestListModel.h"
 #include "gameplay/stage/StageSystem.h"
 #include "render/FigurePose.h"
@@ -198,6 +199,19 @@ bool FindHungerBar(const Render::WorldView& view, const Vector3& guest, HungerBa
     return false;
 }
 
+// Where the chef's model says it stands: the view model on the chef's object.
+bool ChefPosition(Vector3& position) {
+    for (const Engine::ShapeRenderer* shape : Engine::ShapeRenderer::Active()) {
+        for (const Engine::SceneObject* o = &shape->GetSceneObject(); o != nullptr; o = o->Parent()) {
+            if (const auto* chef = o->GetComponent<Game::Systems::Chef::ChefViewModel>()) {
+                position = chef->Position;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Game::Systems::Stage::StageSystem& Stage() {
     return dynamic_cast<Game::Systems::Stage::StageSystem&>(
         Game::Services::SL::Resolve<Game::Systems::Stage::IStageSystem>());
@@ -237,13 +251,16 @@ protected:
 };
 
 // Twenty seconds in, guests walk, sit and eat, the chef cooks and the HUD counts.
-TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreDrawn) {
+TEST_F(WindowPictureTest, GuestsAndTheChefStandWhereTheModelsSayWithDishesHungerBarsAndHud) {
     std::vector<FigureBox> guests;
     std::vector<HungerBar> bars;
     std::vector<FigureBox> dishes;
+    FigureBox chef;
     WidgetBox soft;
     WidgetBox stage;
     const auto shot = Shoot(20.0, {}, [&](const Render::WorldView& view) {
+        Vector3 position;
+        if (ChefPosition(position)) chef = FigureAt("chef", view, position, 2.2f, 0.3f);
         for (const auto& guest : Stage().GuestsController().ListModel().Guests) {
             const std::string what = std::string(Game::Data::ToString(guest->StateType)) + " guest";
             guests.push_back(FigureAt(what, view, guest->Position, 1.5f, 0.3f));
@@ -268,6 +285,12 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
         // A quarter of the box: a body, not stray pixels of the same hue.
         EXPECT_GT(FigurePixels(*shot, guest), guest.box.w * guest.box.h / 4) << guest.what;
     }
+    // The chef's body parts sit on its skeleton's bones; its coat is white.
+    ASSERT_FALSE(chef.figure.empty()) << "no chef in the scene";
+    EXPECT_GT(FigurePixels(*shot, chef), chef.box.w * chef.box.h / 4) << chef.what;
+    FigureBox coat = chef;
+    coat.figure = {Color(0.98f, 0.98f, 0.98f, 1.0f)};
+    EXPECT_GT(FigurePixels(*shot, coat), chef.box.w * chef.box.h / 8) << "the chef's white coat";
     ASSERT_FALSE(dishes.empty());
     for (const FigureBox& dish : dishes) {
         EXPECT_GT(FigurePixels(*shot, dish), dish.box.w * dish.box.h / 4) << dish.what;

@@ -72,8 +72,12 @@ void WorldPass::Collect(const WorldView& view) {
     });
 }
 
-void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view) {
+void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height) {
     Collect(view);
+    // The background is the first rectangle of the batch, so the floors
+    // drawn over it hide it without filling those pixels twice.
+    _batch.Rect(SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+                SDL_Color{background.r, background.g, background.b, 255});
     for (const Item& item : _items) DrawItem(renderer, view, item);
     _batch.Flush(renderer);
 }

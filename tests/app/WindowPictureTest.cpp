@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Picture.h"
+#include "app/StageRunSupport.h"
 #include "app/UiWidgets.h"
 #include "app/WindowRun.h"
 #include "core/services/SL.h"
@@ -21,6 +22,7 @@
 #include "gameplay/boss/views/StageBossView.h"
 #include "gameplay/dish/DishView.h"
 #include "gameplay/guests/StageGuestController.h"
+#include "gameplay/scene/ChefViewModel.h"
 #include "gameplay/guests/StageGuestListModel.h"
 #include "gameplay/stage/StageSystem.h"
 #include "render/FigurePose.h"
@@ -122,11 +124,13 @@ int FigurePixels(const SDL_Surface& shot, const FigureBox& f) {
     return count;
 }
 
-// Pixels of a screen widget's rectangle close to `colour`.
+// A screen widget's rectangle in window pixels with its colour: a label's
+// text colour, or a filled image's colour and fill.
 struct WidgetBox {
     std::string what;
     SDL_Rect box{};
     Rgb colour;
+    float fill = 1.0f;
 };
 
 WidgetBox WidgetAt(const std::string& path) {
@@ -138,7 +142,18 @@ WidgetBox WidgetAt(const std::string& path) {
     w.box = SDL_Rect{static_cast<int>(r.x), Engine::Screen::Height() - static_cast<int>(r.y + r.height),
                      static_cast<int>(r.width), static_cast<int>(r.height)};
     if (const auto* label = found.front()->GetComponent<Engine::Label>()) w.colour = PictureTests::ToRgb(label->color);
+    if (const auto* image = found.front()->GetComponent<Engine::Image>()) {
+        w.colour = PictureTests::ToRgb(image->color);
+        w.fill = image->FillAmount();
+    }
     return w;
+}
+
+// The colour of a filled bar at a quarter of its filled part, near its top
+// edge (clear of a value written across its middle).
+Rgb FilledPart(const SDL_Surface& shot, const WidgetBox& bar) {
+    return PictureTests::At(shot, bar.box.x + static_cast<int>(static_cast<float>(bar.box.w) * bar.fill * 0.25f),
+                            bar.box.y + bar.box.h / 5);
 }
 
 int PixelsNear(const SDL_Surface& shot, const SDL_Rect& box, const Rgb& colour, int slack) {
@@ -184,6 +199,19 @@ bool FindHungerBar(const Render::WorldView& view, const Vector3& guest, HungerBa
     return false;
 }
 
+// Where the chef's model says it stands: the view model on the chef's object.
+bool ChefPosition(Vector3& position) {
+    for (const Engine::ShapeRenderer* shape : Engine::ShapeRenderer::Active()) {
+        for (const Engine::SceneObject* o = &shape->GetSceneObject(); o != nullptr; o = o->Parent()) {
+            if (const auto* chef = o->GetComponent<Game::Systems::Chef::ChefViewModel>()) {
+                position = chef->Position;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Game::Systems::Stage::StageSystem& Stage() {
     return dynamic_cast<Game::Systems::Stage::StageSystem&>(
         Game::Services::SL::Resolve<Game::Systems::Stage::IStageSystem>());
@@ -223,12 +251,16 @@ protected:
 };
 
 // Twenty seconds in, guests walk, sit and eat, the chef cooks and the HUD counts.
-TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreDrawn) {
+TEST_F(WindowPictureTest, GuestsAndTheChefStandWhereTheModelsSayWithDishesHungerBarsAndHud) {
     std::vector<FigureBox> guests;
     std::vector<HungerBar> bars;
     std::vector<FigureBox> dishes;
+    FigureBox chef;
     WidgetBox soft;
+    WidgetBox stage;
     const auto shot = Shoot(20.0, {}, [&](const Render::WorldView& view) {
+        Vector3 position;
+        if (ChefPosition(position)) chef = FigureAt("chef", view, position, 2.2f, 0.3f);
         for (const auto& guest : Stage().GuestsController().ListModel().Guests) {
             const std::string what = std::string(Game::Data::ToString(guest->StateType)) + " guest";
             guests.push_back(FigureAt(what, view, guest->Position, 1.5f, 0.3f));
@@ -244,6 +276,7 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
         }
         dishes = Dishes(view);
         soft = WidgetAt("Resources/Soft/Value");
+        stage = WidgetAt("StageLabel");
     });
     ASSERT_TRUE(shot);
     ASSERT_FALSE(guests.empty());
@@ -252,6 +285,12 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
         // A quarter of the box: a body, not stray pixels of the same hue.
         EXPECT_GT(FigurePixels(*shot, guest), guest.box.w * guest.box.h / 4) << guest.what;
     }
+    // The chef's body parts sit on its skeleton's bones; its coat is white.
+    ASSERT_FALSE(chef.figure.empty()) << "no chef in the scene";
+    EXPECT_GT(FigurePixels(*shot, chef), chef.box.w * chef.box.h / 4) << chef.what;
+    FigureBox coat = chef;
+    coat.figure = {Color(0.98f, 0.98f, 0.98f, 1.0f)};
+    EXPECT_GT(FigurePixels(*shot, coat), chef.box.w * chef.box.h / 8) << "the chef's white coat";
     ASSERT_FALSE(dishes.empty());
     for (const FigureBox& dish : dishes) {
         EXPECT_GT(FigurePixels(*shot, dish), dish.box.w * dish.box.h / 4) << dish.what;
@@ -267,8 +306,10 @@ TEST_F(WindowPictureTest, GuestsStandWhereTheModelsSayAndTheHudAndHungerBarsAreD
             EXPECT_LT(std::max({empty.r, empty.g, empty.b}), 90) << "fill " << bar.fill;
         }
     }
-    ASSERT_GT(soft.box.w, 0);
-    EXPECT_GT(PixelsNear(*shot, soft.box, soft.colour, 40), 20) << "the soft currency's amount";
+    for (const WidgetBox& text : {soft, stage}) {
+        ASSERT_GT(text.box.w, 0) << text.what;
+        EXPECT_GT(PixelsNear(*shot, text.box, text.colour, 40), 20) << text.what;
+    }
 }
 
 // The boss of a running fight, where its view stands.
@@ -284,13 +325,18 @@ bool BossPosition(Vector3& position) {
     return false;
 }
 
-// The greedy player's first boss fight runs from about 136 s to 144 s.
-TEST_F(WindowPictureTest, TheBossIsDrawnBehindItsTableWithTheDishItEatsDuringAFight) {
+// One short wave, then the boss, who keeps the first dish it takes: the
+// dish stays at its mouth while the kitchen fills its table.
+TEST_F(WindowPictureTest, TheBossIsDrawnBehindItsTableWithItsDishesHealthAndTime) {
+    const std::string config =
+        StageRunTests::PatchedConfig(dir, StageRunTests::ShortStages({{"StageBossConfig.json", -1, "eatingCooldown", 1000.0}}));
     FigureBox boss;
     FigureBox cloth;
     std::vector<FigureBox> dishes;
+    std::vector<WidgetBox> bars;
+    std::vector<WidgetBox> texts;
     bool fighting = false;
-    const auto shot = Shoot(140.0, {"--player", "greedy"}, [&](const Render::WorldView& view) {
+    const auto shot = Shoot(20.0, {"--config", config}, [&](const Render::WorldView& view) {
         fighting = Stage().StageState() == Game::StageState::BossFight;
         Vector3 position;
         if (BossPosition(position)) boss = FigureAt("boss", view, position, 2.4f, 0.8f);
@@ -303,15 +349,26 @@ TEST_F(WindowPictureTest, TheBossIsDrawnBehindItsTableWithTheDishItEatsDuringAFi
             cloth.box = SDL_Rect{static_cast<int>(c.x) - 5, static_cast<int>(c.y) - 5, 10, 10};
             cloth.figure = {shape->color};
         }
+        bars = {WidgetAt("BossHealth/Fill"), WidgetAt("BossTime/Fill")};
+        texts = {WidgetAt("BossHealth/Value"), WidgetAt("BossTime/Value")};
     });
     ASSERT_TRUE(shot);
     ASSERT_TRUE(fighting);
     ASSERT_FALSE(boss.figure.empty()) << "no boss in the scene";
     EXPECT_GT(FigurePixels(*shot, boss), boss.box.w * boss.box.h / 4) << boss.what;
     EXPECT_GT(FigurePixels(*shot, cloth), 80) << cloth.what;
-    // The dish it eats stands on the table's far edge, in front of it.
-    ASSERT_FALSE(dishes.empty());
+    // The one it eats and those waiting on the table.
+    ASSERT_GE(dishes.size(), 2u);
     for (const FigureBox& dish : dishes) EXPECT_GT(FigurePixels(*shot, dish), dish.box.w * dish.box.h / 4) << dish.what;
+    for (const WidgetBox& bar : bars) {
+        ASSERT_GT(bar.box.w, 0) << bar.what;
+        ASSERT_GT(bar.fill, 0.2f) << bar.what;
+        EXPECT_TRUE(PictureTests::Near(FilledPart(*shot, bar), bar.colour, 12)) << bar.what;
+    }
+    for (const WidgetBox& text : texts) {
+        ASSERT_GT(text.box.w, 0) << text.what;
+        EXPECT_GT(PixelsNear(*shot, text.box, text.colour, 40), 20) << text.what;
+    }
 }
 
 }  // namespace

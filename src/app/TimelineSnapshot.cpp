@@ -21,16 +21,8 @@ namespace App {
 namespace {
 
 using Game::Systems::Chef::Health::IChefHealthSystem;
+using Game::Services::SL;
 using Game::Systems::Stage::StageSystem;
-
-template <class T>
-T* TryResolve() {
-    try {
-        return &Game::Services::SL::Resolve<T>();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
 
 // As the summary rounds them.
 double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
@@ -38,8 +30,8 @@ double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 }  // namespace
 
 void TimelineSnapshot::Bind() {
-    _levels = TryResolve<Game::ILevelSystem>();
-    auto* resources = dynamic_cast<Game::ResourcesSystem*>(TryResolve<Game::IResourcesSystem>());
+    _levels = SL::TryResolve<Game::ILevelSystem>();
+    auto* resources = dynamic_cast<Game::ResourcesSystem*>(SL::TryResolve<Game::IResourcesSystem>());
     _resources = resources;
     _resourceKinds.clear();
     if (resources != nullptr) {
@@ -52,13 +44,13 @@ void TimelineSnapshot::Bind() {
             Game::IResourcesSystem::AmountChangedListener(this, &TimelineSnapshot::OnSoftChanged));
         _listensToSoft = true;
     }
-    _upgrades = dynamic_cast<Game::UpgradesSystem*>(TryResolve<Game::IUpgradesSystem>());
+    _upgrades = dynamic_cast<Game::UpgradesSystem*>(SL::TryResolve<Game::IUpgradesSystem>());
     _tracks.clear();
     if (_upgrades != nullptr) {
         for (const auto type : _upgrades->TrackTypes()) _tracks.emplace_back(type, Game::EnumText::Of(type));
     }
-    _stage = dynamic_cast<StageSystem*>(TryResolve<Game::Systems::Stage::IStageSystem>());
-    _chefHealth = TryResolve<IChefHealthSystem>();
+    _stage = dynamic_cast<StageSystem*>(SL::TryResolve<Game::Systems::Stage::IStageSystem>());
+    _chefHealth = SL::TryResolve<IChefHealthSystem>();
     if (_chefHealth != nullptr) _lowestHealth = _lowestSincePrevious = _chefHealth->HealthInfo().Health();
 }
 

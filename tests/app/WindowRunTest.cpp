@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "startup/GameLauncher.h"
 #include "support/BinaryRun.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
 void PushWindowEvent(Uint8 kind) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = kind;
+    SDL_Event e = TestSupport::SdlWindowEvent(kind);
     SDL_PushEvent(&e);
 }
 
@@ -38,11 +37,7 @@ bool ClickWidget(const std::string& name) {
     float y = 0.0f;
     if (widgets.empty() || !App::UiWidgets::Centre(*widgets.front(), x, y)) return false;
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(x);
-        e.button.y = Engine::Screen::Height() - static_cast<int>(y);
+        SDL_Event e = TestSupport::SdlMouseEvent(type, static_cast<int>(x), Engine::Screen::Height() - static_cast<int>(y));
         SDL_PushEvent(&e);
     }
     return true;

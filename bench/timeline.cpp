@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "app/Program.h"
@@ -39,7 +41,7 @@ double Run(const std::string& work, bool withTimeline) {
 }
 
 void BM_TimelineCost(benchmark::State& state) {
-    const std::string work = (std::filesystem::temp_directory_path() / "bistro-bench-timeline").string();
+    const std::string work = (std::filesystem::temp_directory_path() / ("bistro-bench-timeline-" + std::to_string(::getpid()))).string();
     // The fastest of each: on a shared machine the others' load only ever adds.
     double without = 1e9;
     double with = 1e9;

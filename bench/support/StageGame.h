@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -67,7 +69,7 @@ public:
     static constexpr float Step = 1.0f / 60.0f;
 
     explicit StageGame(const std::string& content)
-        : _data((std::filesystem::temp_directory_path() / "bistro-bench-stage-data").string()) {
+        : _data((std::filesystem::temp_directory_path() / ("bistro-bench-stage-data-" + std::to_string(::getpid()))).string()) {
         setenv("BISTRO_PROBE_URL", "http://127.0.0.1:9/", 1);
         setenv("BISTRO_GEOIP_URL", "http://127.0.0.1:9/", 1);
         Engine::Debug::SetQuiet(true);

@@ -28,7 +28,7 @@ build-test: deps
 # BISTRO_WEB_TESTS=1 also builds the browser version first (tools and
 # libraries included), so the browser test runs instead of being skipped.
 test: build-test
-	@if [ "$$BISTRO_WEB_TESTS" = 1 ]; then scripts/build-web.sh; fi
+	@if [ "$$BISTRO_WEB_TESTS" = 1 ]; then scripts/build-web.sh || [ $$? -eq 75 ]; fi
 	@ctest --preset $(TEST_PRESET) -j $(JOBS)
 
 bench: build

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 #include <string_view>
 #include <vector>
 
@@ -79,7 +81,10 @@ void Stop(const std::string& data) {
     std::filesystem::remove_all(data);
 }
 
-std::string DataDir(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+// One folder per process: benchmarks run side by side under ctest.
+std::string DataDir(const char* name) {
+    return (std::filesystem::temp_directory_path() / (name + std::string("-") + std::to_string(::getpid()))).string();
+}
 
 void BM_GameFrameWithHudAndUpgradesWindow(benchmark::State& state) {
     const std::string data = DataDir("bistro-bench-screens-frame");

@@ -1,13 +1,16 @@
 // What the run timeline (--timeline) costs: the same headless run of the
-// default game in-process, once without and once with a timeline line every
-// 5 s, alternating so both see the same machine. Target: the timeline adds
+// default game with the greedy player, in-process, once without and once
+// with a timeline line every 5 s, alternating so both see the same machine. Target: the timeline adds
 // at most 5 % to the run's wall time (counter cost_pct).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "app/Program.h"
@@ -25,7 +28,7 @@ std::string SourceDir() {
 double Run(const std::string& work, bool withTimeline) {
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
-    std::vector<std::string> args = {"bistro", "--headless", "--quiet", "--seconds", "600", "--seed", "1",
+    std::vector<std::string> args = {"bistro", "--headless", "--quiet", "--seconds", "600", "--seed", "1", "--player", "greedy",
                                      "--data-dir", work + "/data", "--content", SourceDir() + "/content"};
     if (withTimeline) args.insert(args.end(), {"--timeline", work + "/timeline.jsonl"});
     std::vector<const char*> argv;
@@ -38,9 +41,10 @@ double Run(const std::string& work, bool withTimeline) {
 }
 
 void BM_TimelineCost(benchmark::State& state) {
-    const std::string work = (std::filesystem::temp_directory_path() / "bistro-bench-timeline").string();
-    double without = 0.0;
-    double with = 0.0;
+    const std::string work = (std::filesystem::temp_directory_path() / ("bistro-bench-timeline-" + std::to_string(::getpid()))).string();
+    // The fastest of each: on a shared machine the others' load only ever adds.
+    double without = 1e9;
+    double with = 1e9;
     for (auto _ : state) {
         const double plain = Run(work, false);
         const double timed = Run(work, true);
@@ -48,14 +52,13 @@ void BM_TimelineCost(benchmark::State& state) {
             state.SkipWithError("the headless run failed");
             break;
         }
-        without += plain;
-        with += timed;
+        without = std::min(without, plain);
+        with = std::min(with, timed);
         state.SetIterationTime(timed);
     }
-    const double runs = static_cast<double>(state.iterations());
-    if (runs > 0 && without > 0.0) {
-        state.counters["without_ms"] = 1000.0 * without / runs;
-        state.counters["with_ms"] = 1000.0 * with / runs;
+    if (with < 1e9) {
+        state.counters["without_ms"] = 1000.0 * without;
+        state.counters["with_ms"] = 1000.0 * with;
         state.counters["cost_pct"] = 100.0 * (with - without) / without;
         state.counters["target_pct"] = 5;
     }

@@ -50,6 +50,16 @@ function(bistro_layer target folder)
   endif()
 endfunction()
 
+# Tests are built at -Og in the optimised configurations: they need to run,
+# not to be fast, and their template-heavy code compiles in about half the
+# time of -O3. The game, its libraries and the benchmarks keep the
+# configuration's level (-O3 in Release). A debug build stays at -O0.
+function(bistro_test_optimisation target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
+  endif()
+endfunction()
+
 # bistro_test(<target> <folder under tests> DEPS <targets>...)
 function(bistro_test target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -61,6 +71,7 @@ function(bistro_test target folder)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock bistro_test_support)
   bistro_warnings(${target})
+  bistro_test_optimisation(${target})
   # The test main sets the environment (source dir, binary, SDL dummy driver).
   # NO_PRETTY_VALUES: a parameterised case is listed under its own name, without
   # the printed parameter.

@@ -55,19 +55,21 @@ write_source_list() {
     done
     if [ ! -s "$apt_dir/sources.list" ] && [ -z "$(ls -A "$apt_dir/sources.list.d")" ]; then
         log "no apt sources are configured on this machine" >&2
-        exit 1
+        exit 75
     fi
 }
 
 fetch_sources() {
     write_source_list
     log "fetching the source packages: ${packages[*]}"
-    apt-get "${apt_opts[@]}" -qq update
+    # Status 75: the sources could not be fetched (no package server); the
+    # browser test reports that as skipped, not failed.
+    apt-get "${apt_opts[@]}" -qq update || exit 75
     rm -rf "$deps/src"
     mkdir -p "$deps/src"
     (cd "$deps/src" && apt-get "${apt_opts[@]}" -qq source "${packages[@]}" >"$deps/src/apt-source.log" 2>&1) || {
         cat "$deps/src/apt-source.log" >&2
-        exit 1
+        exit 75
     }
 }
 

@@ -25,15 +25,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
     echo "build-web: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    run apt-get update -qq
-    run apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Status 75: the tools could not be installed (no package server).
+    run apt-get update -qq || exit 75
+    run apt-get install -y -qq --no-install-recommends "${missing[@]}" || exit 75
 fi
 
 # Debian's emscripten runs its JavaScript tools with whatever node is first on
 # the path; one that is not Debian's does not see Debian's modules (acorn).
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-scripts/build-web-deps.sh
+scripts/build-web-deps.sh || exit $?
 cmake --preset emscripten >/dev/null
 cmake --build --preset emscripten -j "$JOBS"
 

@@ -5,6 +5,7 @@ from . import stats, timeline
 SERIES = {
     "stageIndex": timeline.stage_index,
     "soft": timeline.soft,
+    "softEarned": timeline.soft_earned,
     "level": timeline.level,
 }
 

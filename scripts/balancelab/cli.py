@@ -13,6 +13,7 @@ import time
 from . import aggregate, compare, plots, report, runs
 from . import targets as pacing
 from .args import ArgumentError, parse_players, parse_seeds
+from .timeline import grid_for
 
 SYSTEM_PYTHON = "/usr/bin/python3"
 REEXEC_MARK = "BALANCE_LAB_SYSTEM_PYTHON"
@@ -108,6 +109,17 @@ def _check_configs(binary, content, configs, stream):
     return status
 
 
+def _check_out(out):
+    """Before any run: the report folder is a folder, or can be made."""
+    if os.path.exists(out) and not os.path.isdir(out):
+        raise Usage(f"--out {out}: not a folder")
+    existing = os.path.abspath(out)
+    while not os.path.exists(existing):
+        existing = os.path.dirname(existing)
+    if not os.path.isdir(existing) or not os.access(existing, os.W_OK | os.X_OK):
+        raise Usage(f"--out {out}: cannot write there")
+
+
 def _jobs(configs, players, seeds, minutes, every):
     return [runs.Job(label, path, player, seed, minutes, every)
             for label, path in configs.items() for player in players for seed in seeds]
@@ -120,23 +132,17 @@ def _display_path(path, root):
 
 
 def _simulate(args, configs, players, seeds, root, stream):
-    """Builds, checks the configs, runs every job. (status, results, binary, wall seconds)."""
+    """Builds, checks the configs, runs every job: (status, results, wall seconds of the runs)."""
     binary = _binary(args, root, stream)
     content = os.path.abspath(args.content or os.path.join(root, "content"))
     status = _check_configs(binary, content, configs, stream)
     if status != 0:
         return status, None, 0.0
-    grid = _grid(args)
+    grid = grid_for(args.minutes, args.every)
     start = time.monotonic()
     results = runs.run_all(_jobs(configs, players, seeds, args.minutes, args.every), binary, content, args.jobs,
                            args.timeout, functools.partial(aggregate.reduce_result, grid), stream)
     return 0, results, time.monotonic() - start
-
-
-def _grid(args):
-    from .timeline import grid_for
-
-    return grid_for(args.minutes, args.every)
 
 
 def _rows_by_label(configs, results):
@@ -149,11 +155,11 @@ def _rows_by_label(configs, results):
 
 
 def command_run(args, argv, root, stream):
-    configs = {label: os.path.abspath(path) for label, path in zip("AB", args.config or [os.path.join(root, "content", "config")])}
+    default = [os.path.join(root, "content", "config")]
+    configs = {label: os.path.abspath(path) for label, path in zip("AB", args.config or default)}
     players = parse_players(args.players)
     seeds = parse_seeds(args.seeds)
-    if os.path.exists(args.out) and not os.path.isdir(args.out):
-        raise Usage(f"--out {args.out}: not a folder")
+    _check_out(args.out)
     if not ensure_matplotlib(argv):
         stream.write("balance-lab: the plots need matplotlib: apt-get install python3-matplotlib "
                      "(scripts/install-deps.sh installs it)\n")
@@ -162,31 +168,37 @@ def command_run(args, argv, root, stream):
     status, results, _ = _simulate(args, configs, players, seeds, root, stream)
     if status != 0:
         return status
-    os.makedirs(args.out, exist_ok=True)
-    groups = aggregate.group(results)
-    labels = list(configs)
-    grid = _grid(args)
-    bands = {key: {name: aggregate.series_band(found, name) for name in aggregate.SERIES}
-             for key, found in groups.items()}
-    boss_tables = {key: aggregate.boss_table(found) for key, found in groups.items()}
-    health_tables = {key: aggregate.lowest_health_table(found) for key, found in groups.items()}
-    figures = plots.draw_all(args.out, grid, labels, players, bands, boss_tables, health_tables)
-    differences = None
-    if len(labels) == 2:
-        differences = {player: compare.differences([r["summary"] for r in groups.get(("A", player), [])],
-                                                   [r["summary"] for r in groups.get(("B", player), [])])
-                       for player in players}
     run = {"command": "scripts/balance-lab " + shlex.join(argv),
            "configs": {label: _display_path(path, root) for label, path in configs.items()},
            "players": players, "seeds": seeds, "seedsText": args.seeds, "minutes": args.minutes,
-           "every": args.every, "jobs": args.jobs, "wallSeconds": time.monotonic() - start}
-    path = report.write(args.out, run, _rows_by_label(configs, results), differences, boss_tables, figures, results)
+           "every": args.every, "jobs": args.jobs}
+    path = _write_report(args, run, configs, results, start)
     failed = sum(1 for r in results if r["status"] != 0)
     stream.write(f"balance-lab: wrote {path}\n")
     if failed:
         stream.write(f"balance-lab: {failed} of {len(results)} runs failed; the report lists them\n")
         return 1
     return 0
+
+
+def _write_report(args, run, configs, results, start):
+    os.makedirs(args.out, exist_ok=True)
+    groups = aggregate.group(results)
+    labels = list(configs)
+    bands = {key: {name: aggregate.series_band(found, name) for name in aggregate.SERIES}
+             for key, found in groups.items()}
+    boss_tables = {key: aggregate.boss_table(found) for key, found in groups.items()}
+    health_tables = {key: aggregate.lowest_health_table(found) for key, found in groups.items()}
+    figures = plots.draw_all(args.out, grid_for(args.minutes, args.every), labels, run["players"], bands,
+                             boss_tables, health_tables, args.jobs)
+    differences = None
+    if len(labels) == 2:
+        differences = {player: compare.differences([r["summary"] for r in groups.get(("A", player), [])],
+                                                   [r["summary"] for r in groups.get(("B", player), [])])
+                       for player in run["players"]}
+    run["wallSeconds"] = time.monotonic() - start
+    return report.write(args.out, run, _rows_by_label(configs, results), differences, boss_tables, figures,
+                        results)
 
 
 def command_targets(args, root, stream, out):
@@ -225,7 +237,7 @@ def main(argv, stream=None, out=None):
         subparsers[args.command].print_usage(stream)
         stream.write(f"balance-lab {args.command}: error: {e}\n")
         return 2
-    except runs.BuildError as e:
+    except (runs.BuildError, OSError) as e:
         stream.write(f"balance-lab: {e}\n")
         return 1
     except KeyboardInterrupt:

@@ -33,8 +33,20 @@ def _band(ax, minutes, band, colour, label):
     ax.plot(minutes, mid, color=colour, linewidth=2, label=f"{label}: median")
 
 
-def _save(fig, out, name):
-    fig.tight_layout()
+def _legend(fig, axes):
+    """One legend for the figure, above the plots: the same keys in every panel."""
+    handles, labels = [], []
+    for ax in axes.flat:
+        for handle, label in zip(*ax.get_legend_handles_labels()):
+            if label not in labels:
+                handles.append(handle)
+                labels.append(label)
+    if handles:
+        fig.legend(handles, labels, loc="upper center", ncol=min(4, len(labels)), frameon=False)
+
+
+def _save(fig, out, name, legend_room=0.0):
+    fig.tight_layout(rect=(0, 0, 1, 1 - legend_room))
     path = os.path.join(out, name)
     fig.savefig(path, dpi=DPI)
     return name
@@ -51,14 +63,14 @@ def over_time(plt, out, name, grid, panels, labels, players, bands):
                 band = bands.get((label, player), {}).get(series)
                 if band and band[1]:
                     _band(ax, minutes, band, COLOURS[label], label)
-            ax.set_title(f"{ylabel} — {player} player")
+            ax.set_title(f"{ylabel[0].upper() + ylabel[1:]} — {player} player")
             ax.set_xlabel("game time (minutes)")
             ax.set_ylabel(ylabel)
             ax.grid(True, alpha=0.3)
             if series in ("stageIndex", "level"):
                 ax.yaxis.get_major_locator().set_params(integer=True)
-            ax.legend(loc="upper left", fontsize="small")
-    saved = _save(fig, out, name)
+    _legend(fig, axes)
+    saved = _save(fig, out, name, 0.5 / (3.4 * len(panels)))
     plt.close(fig)
     return saved
 
@@ -81,7 +93,8 @@ def boss_fights(plt, out, labels, players, tables):
                 top.annotate(f"{table[s]['fights']}", (bar.get_x() + bar.get_width() / 2, 100),
                              ha="center", va="bottom", fontsize=7)
             left = [table[s]["meanSecondsLeft"] for s in stages]
-            bottom.bar(xs, [0 if v is None else v for v in left], width, color=COLOURS[label], label=label)
+            bottom.bar(xs, [0 if v is None else v for v in left], width, color=COLOURS[label],
+                       label=f"{label}: won")
         top.set_title(f"Boss fights won (%) — {player} player; above: fights")
         top.set_ylim(0, 112)
         bottom.set_title(f"Seconds left when the boss was beaten (mean) — {player} player")
@@ -89,10 +102,10 @@ def boss_fights(plt, out, labels, players, tables):
             ax.set_xlabel("stage index")
             ax.xaxis.get_major_locator().set_params(integer=True)
             ax.grid(True, axis="y", alpha=0.3)
-            ax.legend(loc="upper right", fontsize="small")
         top.set_ylabel("won (%)")
         bottom.set_ylabel("seconds left")
-    saved = _save(fig, out, "boss_fights.png")
+    _legend(fig, axes)
+    saved = _save(fig, out, "boss_fights.png", 0.5 / 6.8)
     plt.close(fig)
     return saved
 
@@ -114,26 +127,45 @@ def chef_health(plt, out, labels, players, tables):
             ax.fill_between(stages, low, high, color=colour, alpha=0.18, linewidth=0,
                             label=f"{label}: 10th–90th percentile")
             ax.plot(stages, mid, color=colour, marker="o", linewidth=2, label=f"{label}: median")
+            most = max(table[s][3] for s in stages)
+            for s, m in zip(stages, mid):
+                # Stages that only some runs reached say how many.
+                if table[s][3] < most:
+                    ax.annotate(f"{table[s][3]} runs", (s, m), textcoords="offset points", xytext=(0, 6),
+                                ha="center", fontsize=7, color=colour)
         ax.set_title(f"Lowest chef health in the stage — {player} player")
         ax.set_xlabel("stage index")
         ax.set_ylabel("lowest health (% of full)")
-        ax.set_ylim(0, 105)
+        ax.set_ylim(0, 112)
         ax.xaxis.get_major_locator().set_params(integer=True)
         ax.grid(True, alpha=0.3)
-        ax.legend(loc="lower left", fontsize="small")
-    saved = _save(fig, out, "chef_health.png")
+    _legend(fig, axes)
+    saved = _save(fig, out, "chef_health.png", 0.5 / 3.4)
     plt.close(fig)
     return saved
 
 
-def draw_all(out, grid, labels, players, bands, boss_tables, health_tables):
-    """Writes every figure into `out`; returns {figure key: file name}."""
+def _draw(kind, out, grid, labels, players, bands, boss_tables, health_tables):
     plt = _pyplot()
-    return {
-        "stage": over_time(plt, out, "stage_index.png", grid, [("stageIndex", "stage index")], labels, players,
-                           bands),
-        "economy": over_time(plt, out, "soft_and_level.png", grid,
-                             [("soft", "soft currency"), ("level", "level")], labels, players, bands),
-        "bosses": boss_fights(plt, out, labels, players, boss_tables),
-        "health": chef_health(plt, out, labels, players, health_tables),
-    }
+    if kind == "stage":
+        return over_time(plt, out, "stage_index.png", grid, [("stageIndex", "stage index")], labels, players, bands)
+    if kind == "economy":
+        return over_time(plt, out, "soft_and_level.png", grid,
+                         [("soft", "soft currency held"), ("softEarned", "soft currency earned so far"),
+                          ("level", "level")], labels, players, bands)
+    if kind == "bosses":
+        return boss_fights(plt, out, labels, players, boss_tables)
+    return chef_health(plt, out, labels, players, health_tables)
+
+
+FIGURES = ("stage", "economy", "bosses", "health")
+
+
+def draw_all(out, grid, labels, players, bands, boss_tables, health_tables, workers=4):
+    """Writes every figure into `out`, each in its own process; returns {figure key: file name}."""
+    from concurrent.futures import ProcessPoolExecutor
+
+    arguments = (out, grid, labels, players, bands, boss_tables, health_tables)
+    with ProcessPoolExecutor(max_workers=max(1, min(workers, len(FIGURES)))) as pool:
+        futures = {kind: pool.submit(_draw, kind, *arguments) for kind in FIGURES}
+        return {kind: future.result() for kind, future in futures.items()}

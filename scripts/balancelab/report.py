@@ -23,7 +23,10 @@ def _cell(row):
 
 
 def targets_table(labels, rows_by_label):
-    head = "| Target | Player | Aim |" + "".join(f" {label}: median (range) | {label} |" for label in labels)
+    if len(labels) == 1:
+        head = "| Target | Player | Aim | Measured: median (range) | Status |"
+    else:
+        head = "| Target | Player | Aim |" + "".join(f" {label}: median (range) | {label} |" for label in labels)
     rule = "|---|---|---|" + "---|---|" * len(labels)
     lines = [head, rule]
     first = rows_by_label[labels[0]]
@@ -95,6 +98,10 @@ def write(out, run, rows_by_label, differences, boss_tables, figures, results):
     lines.append("")
     lines.append("The targets of docs/balance.md. A target passes when every run meets it; \"not reached\" "
                  "means some runs ended before the event, so make the runs longer.")
+    if ok < len(results):
+        lines.append("")
+        lines.append(f"{len(results) - ok} failed runs are left out of every figure below; "
+                     "they are listed at the end.")
     lines.append("")
     lines += targets_table(labels, rows_by_label)
     lines.append("")
@@ -110,7 +117,9 @@ def write(out, run, rows_by_label, differences, boss_tables, figures, results):
     lines += ["## Stage index over time", "",
               "Median over the seeds, with the band where the middle 80 % of the runs are.", "",
               f"![Stage index over time]({figures['stage']})", ""]
-    lines += ["## Soft currency and level over time", "", f"![Soft currency and level]({figures['economy']})", ""]
+    lines += ["## Soft currency and level over time", "",
+              "Soft currency held (the greedy player spends it as soon as it can), earned in total, and the level.",
+              "", f"![Soft currency and level]({figures['economy']})", ""]
     lines += ["## Boss fights by stage", "",
               "Share of fights won and the seconds left on the clock when the boss was beaten.", "",
               f"![Boss fights]({figures['bosses']})", ""]

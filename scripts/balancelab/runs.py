@@ -42,8 +42,10 @@ def build(root, stream):
     steps = []
     if not os.path.isfile(os.path.join(root, "build", "release", "CMakeCache.txt")):
         steps.append(["cmake", "--preset", "release"])
+        stream.write("balance-lab: building bistro in build/release; the first build takes a few minutes\n")
+    else:
+        stream.write("balance-lab: bringing build/release up to date\n")
     steps.append(["cmake", "--build", "--preset", "release", "--target", "bistro"])
-    stream.write("balance-lab: building bistro (release)\n")
     stream.flush()
     for step in steps:
         done = subprocess.run(step, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)

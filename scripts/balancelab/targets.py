@@ -155,8 +155,8 @@ def format_value(value, unit):
     if unit == "s":
         return f"{value:.1f} s"
     if unit == "tries":
-        return f"{value:g}"
-    return f"{value:g}"
+        return f"{value:g} {'try' if value == 1 else 'tries'}"
+    return f"stage {value:g}"
 
 
 def format_target(target):

@@ -30,6 +30,10 @@ def soft(line):
     return line.get("resources", {}).get("Soft")
 
 
+def soft_earned(line):
+    return line.get("softEarned")
+
+
 def level(line):
     return line.get("level")
 

@@ -52,11 +52,20 @@ bool UiGreedyPlayer::InputBlocked() {
 }
 
 bool UiGreedyPlayer::FindHud() {
-    if (!_upgradesButton) _upgradesButton = FindOne("Hud/SafeArea/BottomPanel/Buttons/UpgradesButton");
-    if (!_bossPanel) _bossPanel = FindOne("Hud/SafeArea/Wave/Boss");
-    if (!_bossButton) _bossButton = FindOne("Hud/SafeArea/Wave/Guests/BossContainer/BossButton");
-    if (!_softText) _softText = FindOne("Hud/SafeArea/Resources/Soft/Value");
-    return static_cast<bool>(_upgradesButton);
+    if (_upgradesButton) return true;
+    _upgradesButton = FindOne("Hud/SafeArea/BottomPanel/Buttons/UpgradesButton");
+    if (!_upgradesButton) return false;
+    // The boss panels are hidden most of the time, out of reach of a search
+    // of what is on screen: they are taken by path from the HUD, once.
+    const Engine::SceneObject* hud = _upgradesButton.Get();
+    while (hud != nullptr && hud->Name() != "Hud") hud = hud->Parent();
+    if (hud == nullptr) return true;
+    if (Engine::SceneObject* panel = hud->Find("SafeArea/Wave/Boss")) _bossPanel = panel->GetHandle();
+    if (Engine::SceneObject* button = hud->Find("SafeArea/Wave/Guests/BossContainer/BossButton")) {
+        _bossButton = button->GetHandle();
+    }
+    if (Engine::SceneObject* soft = hud->Find("SafeArea/Resources/Soft/Value")) _softText = soft->GetHandle();
+    return true;
 }
 
 void UiGreedyPlayer::OnFrame(double gameSeconds) {

@@ -41,12 +41,13 @@ void FrameRenderer::DrawFrame(SDL_Renderer& renderer) {
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     const bool world = _view.Begin(width, height);
-    const SDL_Color background =
-        world ? ToSdl(_view.Camera()->backgroundColor) : SDL_Color{24, 20, 18, 255};
-    SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, 255);
-    SDL_RenderClear(&renderer);
     _painter.BeginFrame(renderer);
-    if (world) _world.Draw(renderer, _view);
+    if (world) {
+        _world.Draw(renderer, _view, ToSdl(_view.Camera()->backgroundColor), width, height);
+    } else {
+        SDL_SetRenderDrawColor(&renderer, 24, 20, 18, 255);
+        SDL_RenderClear(&renderer);
+    }
     _ui.Draw(height);
     _painter.EndFrame();
     _texts.EndFrame();

@@ -84,6 +84,7 @@ SDL_Texture* ImageCache::Get(const Engine::Sprite* sprite, SDL_Color tint, int w
     auto it = _entries.find(key);
     if (it == _entries.end()) {
         SDL_Texture* texture = Compose(sprite, tint, width, height, border);
+        ++_composed;
         if (texture == nullptr) return nullptr;
         it = _entries.emplace(key, Entry{texture, _frame}).first;
     }

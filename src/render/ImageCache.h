@@ -30,6 +30,8 @@ public:
     void EndFrame();
     void Clear();
     std::size_t Size() const { return _entries.size(); }
+    // Pictures composed so far: misses of the cache (benchmarks).
+    std::int64_t ComposedCount() const { return _composed; }
 
 private:
     struct Key {
@@ -54,6 +56,7 @@ private:
     AtlasTextures* _atlases = nullptr;
     std::unordered_map<Key, Entry, Hash> _entries;
     std::int64_t _frame = 0;
+    std::int64_t _composed = 0;
 };
 
 }  // namespace Render

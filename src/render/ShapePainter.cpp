@@ -1,5 +1,6 @@
 #include "render/ShapePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,10 +14,19 @@ namespace {
 using Engine::Color;
 using Engine::Vector3;
 
-constexpr int kSideSegments = 16;
 const Vector3 kLight = Vector3(-0.35f, 0.85f, -0.45f).Normalized();
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+// Segments of a round outline `radius` pixels across: its sides stay within
+// about a pixel of the circle. The software renderer pays for every
+// triangle, so small shapes get few.
+int SegmentsFor(float radius) {
+    return std::clamp(static_cast<int>(std::lround(2.5f * std::sqrt(std::max(radius, 0.0f)))), 6, 24);
+}
+
+// Below this radius in pixels a ball is one band: its light would not show.
+constexpr float kBandedRadius = 6.0f;
 
 // The outline of an ellipsoid under an orthographic view is an ellipse; its
 // half axes come from the projected half-axis vectors.
@@ -114,30 +124,51 @@ void ShapePainter::Box(const ShapeFrame& f, const Pose& pose, const Color& color
 }
 
 void ShapePainter::Ellipsoid(const Vector3& center, const Vector3& ax, const Vector3& ay, const Vector3& az,
-                             const Color& color) {
+                             const Color& color, bool banded) {
     SDL_FPoint u{};
     SDL_FPoint v{};
     OutlineAxes(_view.Project(ax), _view.Project(ay), _view.Project(az), u, v);
-    SDL_FPoint middle = _view.ToScreen(center);
-    // The highlight sits toward the light.
-    const SDL_FPoint toward = _view.Project(kLight);
+    const SDL_FPoint c = _view.ToScreen(center);
     const float radius = std::sqrt(u.x * u.x + u.y * u.y);
+    // Flat bands, not a gradient: the software renderer fills single-coloured
+    // triangles several times faster. See-through balls (puffs, coins) stay
+    // one band, so they do not darken where bands overlap.
+    if (color.a < 1.0f) {
+        FlatEllipse(c, u, v, ToSdl(Shade(color, 0.95f)));
+        return;
+    }
+    if (radius < kBandedRadius) {
+        FlatEllipse(c, u, v, ToSdl(Shade(color, 0.9f)));
+        return;
+    }
+    const SDL_Color rim = ToSdl(Shade(color, 0.8f));
+    _batch.Ellipse(c, u, v, rim, rim, SegmentsFor(radius));
+    if (!banded) return;
+    // The lit band sits toward the light.
+    SDL_FPoint middle = c;
+    const SDL_FPoint toward = _view.Project(kLight);
     const float reach = std::sqrt(toward.x * toward.x + toward.y * toward.y);
     if (reach > 1e-3f) {
-        middle.x += toward.x / reach * radius * 0.3f;
-        middle.y += toward.y / reach * radius * 0.3f;
+        middle.x += toward.x / reach * radius * 0.22f;
+        middle.y += toward.y / reach * radius * 0.22f;
     }
-    const int segments = radius > 30.0f ? 28 : 18;
-    // The fan's centre is off the middle, so it is drawn around the real centre.
-    const SDL_FPoint c = _view.ToScreen(center);
-    const SDL_Color rim = ToSdl(Shade(color, 0.72f));
-    const SDL_Color lit = ToSdl(Shade(color, 1.12f));
-    for (int i = 0; i < segments; ++i) {
-        const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-        const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
-        const SDL_FPoint p0{c.x + u.x * std::cos(a0) + v.x * std::sin(a0), c.y + u.y * std::cos(a0) + v.y * std::sin(a0)};
-        const SDL_FPoint p1{c.x + u.x * std::cos(a1) + v.x * std::sin(a1), c.y + u.y * std::cos(a1) + v.y * std::sin(a1)};
-        _batch.Triangle(middle, lit, p0, rim, p1, rim);
+    constexpr float kLitShare = 0.62f;
+    const SDL_Color lit = ToSdl(Shade(color, 1.05f));
+    _batch.Ellipse(middle, SDL_FPoint{u.x * kLitShare, u.y * kLitShare}, SDL_FPoint{v.x * kLitShare, v.y * kLitShare},
+                   lit, lit, SegmentsFor(radius * kLitShare));
+}
+
+void ShapePainter::FlatEllipse(SDL_FPoint center, SDL_FPoint u, SDL_FPoint v, SDL_Color color) {
+    // See-through and upright (shadows on the floor, puffs): rows of
+    // rectangles; otherwise a fan of triangles.
+    constexpr float kTilt = 0.01f;
+    if (color.a < 255 && std::fabs(u.y) <= kTilt && std::fabs(v.x) <= kTilt) {
+        _batch.RowEllipse(center, std::fabs(u.x), std::fabs(v.y), color);
+    } else if (color.a < 255 && std::fabs(u.x) <= kTilt && std::fabs(v.y) <= kTilt) {
+        _batch.RowEllipse(center, std::fabs(v.x), std::fabs(u.y), color);
+    } else {
+        const float radius = std::sqrt(std::max(u.x * u.x + u.y * u.y, v.x * v.x + v.y * v.y));
+        _batch.Ellipse(center, u, v, color, color, SegmentsFor(radius));
     }
 }
 
@@ -147,12 +178,19 @@ void ShapePainter::Ball(const Vector3& center, float radius, const Color& color)
     Ellipsoid(center, r, up, Vector3::Zero(), color);
 }
 
+float ShapePainter::RadiusOnScreen(const ShapeFrame& f, const Pose& pose) const {
+    const SDL_FPoint x = _view.Project(f.axisX * pose.widen);
+    const SDL_FPoint z = _view.Project(f.axisZ * pose.widen);
+    return std::sqrt(std::max(x.x * x.x + x.y * x.y, z.x * z.x + z.y * z.y));
+}
+
 void ShapePainter::CylinderSide(const ShapeFrame& f, const Pose& pose, const Vector3& halfHeight, const Color& color) {
     const Vector3 top = f.center + halfHeight;
     const Vector3 bottom = f.center - halfHeight;
-    for (int i = 0; i < kSideSegments; ++i) {
-        const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSideSegments;
-        const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSideSegments;
+    const int segments = SegmentsFor(RadiusOnScreen(f, pose));
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
         const Vector3 r0 = f.axisX * std::cos(a0) + f.axisZ * std::sin(a0);
         const Vector3 r1 = f.axisX * std::cos(a1) + f.axisZ * std::sin(a1);
         const Vector3 normal = (r0 + r1);
@@ -167,12 +205,13 @@ void ShapePainter::Cap(const Vector3& center, const ShapeFrame& f, const Pose& p
     const SDL_FPoint c = _view.ToScreen(pose.Apply(center));
     const SDL_FPoint u = _view.Project(f.axisX * pose.widen);
     const SDL_FPoint v = _view.Project(f.axisZ * pose.widen);
-    const SDL_Color lit = ToSdl(Lit(color, f.axisY));
-    _batch.Ellipse(c, u, v, lit, lit, kSideSegments);
+    FlatEllipse(c, u, v, ToSdl(Lit(color, f.axisY)));
 }
 
 void ShapePainter::Cylinder(const ShapeFrame& f, const Pose& pose, const Color& color) {
-    CylinderSide(f, pose, f.axisY, color);
+    // A side less than a pixel high (a disc lying on the floor) is not drawn.
+    const SDL_FPoint side = _view.Project(f.axisY * pose.stretch);
+    if (side.x * side.x + side.y * side.y >= 0.25f) CylinderSide(f, pose, f.axisY, color);
     const bool topVisible = Vector3::Dot(f.axisY, _view.Forward()) < 0.0f;
     Cap(topVisible ? f.center + f.axisY : f.center - f.axisY, f, pose, color);
 }
@@ -186,7 +225,8 @@ void ShapePainter::Capsule(const ShapeFrame& f, const Pose& pose, const Color& c
     const Vector3 ry = axis * radius * pose.stretch;
     const Vector3 rx = f.axisX * pose.widen;
     const Vector3 rz = f.axisZ.Normalized() * radius * pose.widen;
-    Ellipsoid(pose.Apply(f.center - axis * body), rx, ry, rz, color);
+    // The first end is mostly covered by the middle and the other end.
+    Ellipsoid(pose.Apply(f.center - axis * body), rx, ry, rz, color, false);
     ShapeFrame middle = f;
     middle.axisZ = f.axisZ.Normalized() * radius;
     CylinderSide(middle, pose, axis * body, color);

@@ -27,8 +27,9 @@ struct ShapeFrame {
 };
 
 // Turns shape renderers into shaded triangles: boxes show their faces toward
-// the camera, spheres and capsules are shaded ellipses, cylinders and discs a
-// side band under their top. The light comes from above, left and in front.
+// the camera, spheres and capsules are ellipses in two flat bands (a lit one
+// toward the light), cylinders and discs a side band under their top. The
+// light comes from above, left and in front.
 class ShapePainter {
 public:
     ShapePainter(const WorldView& view, GeometryBatch& batch) : _view(view), _batch(batch) {}
@@ -43,8 +44,12 @@ public:
 
 private:
     void Box(const ShapeFrame& f, const Pose& pose, const Engine::Color& color);
+    // `banded` false: one band only (a ball mostly hidden by what follows).
     void Ellipsoid(const Engine::Vector3& center, const Engine::Vector3& ax, const Engine::Vector3& ay,
-                   const Engine::Vector3& az, const Engine::Color& color);
+                   const Engine::Vector3& az, const Engine::Color& color, bool banded = true);
+    void FlatEllipse(SDL_FPoint center, SDL_FPoint u, SDL_FPoint v, SDL_Color color);
+    // The larger of the round section's projected half axes, in pixels.
+    float RadiusOnScreen(const ShapeFrame& f, const Pose& pose) const;
     void CylinderSide(const ShapeFrame& f, const Pose& pose, const Engine::Vector3& halfHeight,
                       const Engine::Color& color);
     void Cap(const Engine::Vector3& center, const ShapeFrame& f, const Pose& pose, const Engine::Color& color);

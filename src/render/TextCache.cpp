@@ -32,6 +32,7 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, SDL_Colo
     auto it = _entries.find(view);
     if (it == _entries.end()) {
         const TextTexture texture = Render(text, pixelSize, color, bold, wrapWidth);
+        ++_rendered;
         if (texture.texture == nullptr) return nullptr;
         it = _entries.emplace(Key{std::string(text), pixelSize, rgb, bold, wrapWidth}, Entry{texture, _frame}).first;
     }

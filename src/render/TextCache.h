@@ -35,6 +35,8 @@ public:
     void EndFrame();
     void Clear();
     std::size_t Size() const { return _entries.size(); }
+    // Texts rendered so far: misses of the cache (benchmarks).
+    std::int64_t RenderedCount() const { return _rendered; }
 
     // Frames an unused text stays.
     static constexpr std::int64_t KeepFrames = 300;
@@ -87,6 +89,7 @@ private:
     std::unordered_map<Key, Entry, Hash, Equal> _entries;
     std::string _scratch;
     std::int64_t _frame = 0;
+    std::int64_t _rendered = 0;
 };
 
 }  // namespace Render

@@ -72,8 +72,12 @@ void WorldPass::Collect(const WorldView& view) {
     });
 }
 
-void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view) {
+void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height) {
     Collect(view);
+    // The background is the first rectangle of the batch, so the floors
+    // drawn over it hide it without filling those pixels twice.
+    _batch.Rect(SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+                SDL_Color{background.r, background.g, background.b, 255});
     for (const Item& item : _items) DrawItem(renderer, view, item);
     _batch.Flush(renderer);
 }
@@ -139,9 +143,12 @@ void WorldPass::DrawParticles(const WorldView& view, const Engine::ParticleEffec
     Engine::ParticleEffect::Particle particle;
     for (int i = 0; i < effect.burstCount; ++i) {
         if (!effect.GetParticle(i, particle)) continue;
-        // Particles swell a little as they fade.
+        // Particles swell a little as they age, and fade only in the second
+        // half of their life: a half-faded coin over the rug reads as dirt.
         const float radius = effect.startSize * 0.5f * (0.8f + 0.5f * particle.age);
-        painter.Ball(origin + particle.offset, radius, particle.color);
+        Engine::Color color = particle.color;
+        color.a = effect.startColor.a * std::min(1.0f, 2.0f * (1.0f - particle.age));
+        painter.Ball(origin + particle.offset, radius, color);
     }
 }
 

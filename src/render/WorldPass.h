@@ -27,7 +27,8 @@ class WorldPass {
 public:
     WorldPass(AtlasTextures& atlases, UiPainter& ui) : _atlases(atlases), _ui(ui) {}
 
-    void Draw(SDL_Renderer& renderer, const WorldView& view);
+    // Fills the window (width × height pixels) with `background`, then the world.
+    void Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height);
 
     // Items of the last frame (benchmarks and tests).
     std::size_t ItemCount() const { return _items.size(); }

@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "app/Picture.h"
 #include "support/BinaryRun.h"
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr LoadRgba(const std::string& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
-    if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-}
+using PictureTests::LoadRgba;
+using PictureTests::SurfacePtr;
 
 // Share of pixels whose colour is off by more than `slack` in some channel.
 double DifferingShare(const SDL_Surface& a, const SDL_Surface& b, int slack) {

@@ -55,11 +55,48 @@ TEST(Timeline, SamplesEventsAndALastLineThatAgreesWithTheSummary) {
     EXPECT_EQ(bought->at("upgradeLevel"), 2);
 
     const auto& last = lines.back();
+    // Earned counts what was given even though the two purchases spent 20 + 30 of it.
+    EXPECT_EQ(last.at("softEarned").get<int>() - last.at("resources").at("Soft").get<int>(), 50);
     const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
     EXPECT_EQ(last.at("event"), "end");
-    for (const char* key : {"gameSeconds", "level", "resources", "upgradeLevels"}) {
+    for (const char* key : {"gameSeconds", "level", "resources", "upgradeLevels", "stageIndex", "waveIndex",
+                            "stageState"}) {
         EXPECT_EQ(last.at(key), summary.at(key)) << key;
     }
+}
+
+TEST(Timeline, GuestsAndBossFightsOfTheGreedyPlayerAgreeWithTheSummary) {
+    const std::string dir = MakeTempDir("bistro-timeline");
+    const auto result = RunBistro({"--headless", "--seconds", "200", "--quiet", "--seed", "2", "--player", "greedy",
+                                   "--data-dir", dir + "/data", "--summary", dir + "/s.json", "--timeline",
+                                   dir + "/t.jsonl"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto lines = ReadLines(dir + "/t.jsonl");
+    const auto summary = nlohmann::json::parse(ReadFile(dir + "/s.json"));
+
+    const auto paid = TimesOf(lines, "guestPaid");
+    EXPECT_EQ(static_cast<int>(paid.size()), summary.at("guestsServed").get<int>());
+    ASSERT_FALSE(paid.empty());
+    // An event carries the frame in which it happened; the summary looks after that frame.
+    EXPECT_NEAR(paid.front(), summary.at("firsts").at("guestPaid").get<double>(), 1.0 / 60 + 1e-3);
+    EXPECT_FALSE(TimesOf(lines, "upgradeBought").empty());
+
+    std::vector<nlohmann::json> ended;
+    for (const auto& line : lines) {
+        if (line.at("event") == "bossFightEnded") ended.push_back(line);
+    }
+    const auto& fights = summary.at("bossFights");
+    ASSERT_EQ(ended.size(), fights.size());
+    ASSERT_FALSE(ended.empty()) << "the greedy player meets the first boss within 200 s";
+    EXPECT_EQ(TimesOf(lines, "bossFightStarted").size(), fights.size());
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        EXPECT_EQ(ended[i].at("fightStageIndex"), fights[i].at("stageIndex")) << i;
+        for (const char* key : {"bossType", "result", "bossHealthLeft", "secondsLeft"}) {
+            EXPECT_EQ(ended[i].at(key), fights[i].at(key)) << i << " " << key;
+        }
+    }
+    EXPECT_EQ(lines.back().at("chefHealth").at("lowest"), summary.at("chefHealth").at("lowest"));
+    EXPECT_EQ(lines.back().at("chefHealth").at("current"), summary.at("chefHealth").at("current"));
 }
 
 struct BadTimelineFile {

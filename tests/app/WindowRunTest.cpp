@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
 #include "app/UiWidgets.h"
+#include "app/WindowRun.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "startup/GameLauncher.h"
 #include "support/BinaryRun.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
 void PushWindowEvent(Uint8 kind) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = kind;
+    SDL_Event e = TestSupport::SdlWindowEvent(kind);
     SDL_PushEvent(&e);
 }
 
@@ -38,11 +37,7 @@ bool ClickWidget(const std::string& name) {
     float y = 0.0f;
     if (widgets.empty() || !App::UiWidgets::Centre(*widgets.front(), x, y)) return false;
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(x);
-        e.button.y = Engine::Screen::Height() - static_cast<int>(y);
+        SDL_Event e = TestSupport::SdlMouseEvent(type, static_cast<int>(x), Engine::Screen::Height() - static_cast<int>(y));
         SDL_PushEvent(&e);
     }
     return true;
@@ -58,19 +53,8 @@ protected:
     }
     void TearDown() override { Game::GameLauncher::ResetForTests(); }
 
-    int Run(std::vector<std::string> arguments, std::function<void(int)> onFrame) {
-        int frame = 0;
-        const int token = Engine::FrameLoop::AddHandler(Engine::FramePhase::Update, [&] {
-            if (Game::GameLauncher::IsGameStarted()) onFrame(frame++);
-        });
-        arguments.insert(arguments.begin(), "bistro");
-        for (const char* a : {"--quiet", "--seed", "1", "--data-dir"}) arguments.emplace_back(a);
-        arguments.push_back(DataDir());
-        std::vector<const char*> argv;
-        for (const auto& a : arguments) argv.push_back(a.c_str());
-        const int status = App::RunProgram(static_cast<int>(argv.size()), argv.data());
-        Engine::FrameLoop::RemoveHandler(token);
-        return status;
+    int Run(std::vector<std::string> arguments, const std::function<void(int)>& onFrame) {
+        return WindowRunTests::RunWindowProgram(std::move(arguments), DataDir(), onFrame);
     }
     std::string DataDir() const { return dir + "/data"; }
     std::string MainProfile() const { return DataDir() + "/profile/profile.json"; }

@@ -57,25 +57,7 @@ struct EconomySystems {
     std::shared_ptr<Game::UpgradesSystem> UpgradesSystem;
 };
 
-inline EconomySystems CreateSystems(Game::GameProfileController& profileController) {
-    using Game::Services::SL;
-    EconomySystems systems;
-    systems.FactorSystem = std::make_shared<Game::FactorSystem>();
-    SL::Register<Game::IFactorSystem>(systems.FactorSystem.get());
-    systems.ResourcesSystem = profileController.CreateProfileManager<Game::ResourcesSystem>();
-    SL::Register<Game::IResourcesSystem>(systems.ResourcesSystem.get());
-    systems.LevelSystem = profileController.CreateProfileManager<Game::LevelSystem>();
-    SL::Register<Game::ILevelSystem>(systems.LevelSystem.get());
-    systems.StatsSystem = profileController.CreateProfileManager<Game::StatsSystem>();
-    SL::Register<Game::IStatsSystem>(systems.StatsSystem.get());
-    systems.RewardSystem = std::make_shared<Game::RewardSystem>();
-    SL::Register<Game::IRewardSystem>(systems.RewardSystem.get());
-    systems.PurchaseSystem = profileController.CreateProfileManager<Game::PurchaseSystem>();
-    SL::Register<Game::IPurchasingSystem>(systems.PurchaseSystem.get());
-    systems.UpgradesSystem = profileController.CreateProfileManager<Game::UpgradesSystem>();
-    SL::Register<Game::IUpgradesSystem>(systems.UpgradesSystem.get());
-    return systems;
-}
+EconomySystems CreateSystems(Game::GameProfileController& profileController);
 
 // Collects log lines instead of printing them.
 class LogCapture {
@@ -158,26 +140,8 @@ public:
 // directory; Restart() saves, drops everything and starts again from the files.
 class EconomyWorld {
 public:
-    explicit EconomyWorld(std::map<std::string, std::string> documents = DefaultDocuments()) {
-        Engine::FrameLoop::ResetForTests();
-        Velto::Tools::Routines::RoutineRunner::ResetForTests();
-        Velto::Tools::Time::RealTimeTicker::Reset();
-        Velto::Tools::Events::AppEventsObserver::ResetInstance();
-        LoadBalance(documents);
-        _balance.CreateModel();
-        // As the core set-up does before the profile is read.
-        Velto::Profile::UniversalProfileContainer::AddType<Game::Data::ResourceProfile>();
-        Velto::Profile::UniversalProfileContainer::AddType<Game::Data::ResourceRestorableProfile>();
-        Start();
-    }
-    ~EconomyWorld() {
-        Stop();
-        Velto::Tools::Time::RealTimeTicker::Reset();
-        Velto::Tools::Events::AppEventsObserver::ResetInstance();
-        Engine::FrameLoop::ResetForTests();
-        Game::ConfigRegistry::ResetForTests();
-        Game::ConfigClient::ResetForTests();
-    }
+    explicit EconomyWorld(std::map<std::string, std::string> documents = DefaultDocuments());
+    ~EconomyWorld();
     EconomyWorld(const EconomyWorld&) = delete;
     EconomyWorld& operator=(const EconomyWorld&) = delete;
 
@@ -198,10 +162,7 @@ public:
     }
 
     // The sections as the last save wrote them.
-    nlohmann::ordered_json SavedSections() const {
-        std::ifstream in(_directory.MainFile(), std::ios::binary);
-        return nlohmann::ordered_json::parse(in).at("Profile");
-    }
+    nlohmann::ordered_json SavedSections() const;
 
     // Frames of real time, driving the real-time ticker.
     void RunFrame(float seconds) {
@@ -224,37 +185,8 @@ public:
     std::vector<std::string> Events;
 
 private:
-    void Start() {
-        _locator.emplace();
-        _signalBus = std::make_unique<Game::Signals::SignalBus>();
-        Game::Services::SL::Register<Game::Signals::ISignalBus>(_signalBus.get());
-        Game::Services::SL::Register<Game::IBalanceProvider>(&_balance);
-        _signalBus->Subscribe<Game::Signals::ResourceSignals::Added>(
-            [this](const Game::Signals::ResourceSignals::Added& signal) {
-                Events.push_back("Added " + Game::EnumText::Of(signal.ResourceType));
-            });
-        _signalBus->Subscribe<Game::Signals::ResourceSignals::Subtracted>(
-            [this](const Game::Signals::ResourceSignals::Subtracted& signal) {
-                Events.push_back("Subtracted " + Game::EnumText::Of(signal.ResourceType));
-            });
-        _signalBus->Subscribe<Game::Signals::LevelSignals::LevelIncreased>(
-            [this](const Game::Signals::LevelSignals::LevelIncreased& signal) {
-                Events.push_back("Level " + std::to_string(signal.CurrentLevel));
-            });
-        _profileController = std::make_unique<Velto::Profile::ProfileController>();
-        _gameProfileController = std::make_unique<Game::GameProfileController>(*_profileController);
-        _gameProfileController->Init();
-        _gameProfileController->Start();
-        _systems = CreateSystems(*_gameProfileController);
-    }
-
-    void Stop() {
-        _systems = {};
-        _gameProfileController.reset();
-        _profileController.reset();
-        _signalBus.reset();
-        _locator.reset();
-    }
+    void Start();
+    void Stop();
 
     TempDataDirectory _directory;
     Game::BalanceSystem _balance;

@@ -10,6 +10,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlKeys.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -18,23 +19,8 @@ using Engine::Input;
 using Engine::Key;
 using Engine::PointerEventType;
 using Engine::SdlEventTranslator;
-
-SDL_Event Window(Uint8 kind) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = kind;
-    return e;
-}
-
-SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    e.button.which = which;
-    return e;
-}
+using TestSupport::SdlMouseEvent;
+using TestSupport::SdlWindowEvent;
 
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
@@ -78,8 +64,8 @@ private:
 };
 
 TEST_F(SdlEventTranslatorTest, MouseClicksArriveInDrawablePixelsFromTheBottomLeft) {
-    translator.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 50));
-    translator.Handle(Mouse(SDL_MOUSEBUTTONUP, 100, 50));
+    translator.Handle(SdlMouseEvent(SDL_MOUSEBUTTONDOWN, 100, 50));
+    translator.Handle(SdlMouseEvent(SDL_MOUSEBUTTONUP, 100, 50));
     ApplyFrame();
     const auto& events = Input::PointerEventsThisFrame();
     ASSERT_EQ(events.size(), 2u);
@@ -93,7 +79,7 @@ TEST_F(SdlEventTranslatorTest, MouseClicksArriveInDrawablePixelsFromTheBottomLef
 TEST_F(SdlEventTranslatorTest, FingersAreSeparatePointersAndTheirMouseEchoesAreDropped) {
     translator.Handle(Finger(SDL_FINGERDOWN, 71, 0.25f, 0.5f));
     translator.Handle(Finger(SDL_FINGERDOWN, 93, 0.75f, 0.5f));
-    translator.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 150, SDL_TOUCH_MOUSEID));
+    translator.Handle(SdlMouseEvent(SDL_MOUSEBUTTONDOWN, 100, 150, SDL_TOUCH_MOUSEID));
     ApplyFrame();
     EXPECT_EQ(Input::TouchCount(), 2);
     ASSERT_EQ(Input::PointerEventsThisFrame().size(), 2u);
@@ -159,22 +145,22 @@ SDL_Event App(Uint32 type) {
 INSTANTIATE_TEST_SUITE_P(
     SdlEventTranslator, PauseEvents,
     ::testing::Values(
-        PauseCase{"Minimised", {Window(SDL_WINDOWEVENT_MINIMIZED)}, {Window(SDL_WINDOWEVENT_RESTORED)}, {"pause", "resume"}},
-        PauseCase{"FocusLost", {Window(SDL_WINDOWEVENT_FOCUS_LOST)}, {Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        PauseCase{"Minimised", {SdlWindowEvent(SDL_WINDOWEVENT_MINIMIZED)}, {SdlWindowEvent(SDL_WINDOWEVENT_RESTORED)}, {"pause", "resume"}},
+        PauseCase{"FocusLost", {SdlWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, {SdlWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
                   {"blur", "pause", "focus", "resume"}},
         PauseCase{"Background", {App(SDL_APP_WILLENTERBACKGROUND)}, {App(SDL_APP_DIDENTERFOREGROUND)}, {"pause", "resume"}},
         PauseCase{"MinimisedThenUnfocused",
-                  {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_FOCUS_LOST)},
-                  {Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+                  {SdlWindowEvent(SDL_WINDOWEVENT_MINIMIZED), SdlWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+                  {SdlWindowEvent(SDL_WINDOWEVENT_RESTORED), SdlWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
                   {"pause", "blur", "focus", "resume"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlEventTranslatorTest, ClosingTheWindowOrQuittingAsksToStop) {
-    translator.Handle(Window(SDL_WINDOWEVENT_RESIZED));
+    translator.Handle(SdlWindowEvent(SDL_WINDOWEVENT_RESIZED));
     EXPECT_FALSE(translator.CloseRequested());
     EXPECT_TRUE(translator.TakeSurfaceChanged());
     EXPECT_FALSE(translator.TakeSurfaceChanged());
-    translator.Handle(Window(SDL_WINDOWEVENT_CLOSE));
+    translator.Handle(SdlWindowEvent(SDL_WINDOWEVENT_CLOSE));
     EXPECT_TRUE(translator.CloseRequested());
     SdlEventTranslator other;
     other.Handle(App(SDL_QUIT));

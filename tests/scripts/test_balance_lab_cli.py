@@ -63,7 +63,8 @@ class BalanceLabCommandLine(unittest.TestCase):
         cases = {"reversed seeds": ["run", "--seeds", "5-1"], "unknown option": ["run", "--fast"],
                  "unknown player": ["targets", "--seeds", "1", "--players", "idle"],
                  "three configs": ["run", "--config", "a", "--config", "b", "--config", "c"],
-                 "no command": [], "zero minutes": ["run", "--minutes", "0"]}
+                 "no command": [], "zero minutes": ["run", "--minutes", "0"],
+                 "report in a file": ["run", "--out", labpath.LAB]}
         for name, args in cases.items():
             with self.subTest(name):
                 done = lab(*args, "--bistro", labpath.FAKE_BISTRO) if args else lab()

@@ -25,6 +25,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 WEB = os.path.join(ROOT, "build", "web")
 DEPS_STAMP = os.path.join(ROOT, "build", "web-deps", "prefix", ".stamp")
 SKIP = 77
+# scripts/build-web.sh: the tools or sources could not be downloaded.
+UNAVAILABLE = 75
 READY_LINE = "[GamePreloader] Scene Main is ready"
 WASM_BUDGET = 4 * 1024 * 1024
 DOWNLOAD_BUDGET = 6 * 1024 * 1024
@@ -60,6 +62,9 @@ def build():
     env = dict(os.environ, JOBS=os.environ.get("BISTRO_WEB_JOBS", "4"))
     result = subprocess.run([os.path.join(ROOT, "scripts", "build-web.sh")], cwd=ROOT, env=env,
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if result.returncode == UNAVAILABLE:
+        print(result.stdout[-3000:])
+        skip("the browser tools or library sources could not be downloaded (no package server)")
     if result.returncode != 0:
         print(result.stdout[-6000:])
         fail("scripts/build-web.sh failed")

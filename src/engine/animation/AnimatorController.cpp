@@ -2,6 +2,7 @@
 
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/json/JsonInput.h"

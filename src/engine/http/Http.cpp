@@ -153,17 +153,6 @@ bool Configure(Transfer& t, const HttpOptions& options, std::string& error) {
 
 }  // namespace
 
-void HttpRequest::Cancel() const {
-    if (_id != 0) Http::Cancel(_id);
-}
-
-Task<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes) {
-    HttpOptions options;
-    options.timeoutSeconds = timeoutSeconds;
-    options.maxBodyBytes = maxBodyBytes;
-    return Send(url, options).Completion();
-}
-
 HttpRequest Http::Send(const std::string& url, const HttpOptions& options) {
     Multi();
     HttpState& s = State();

@@ -38,17 +38,6 @@ void RegisterPoll() {
 
 }  // namespace
 
-void HttpRequest::Cancel() const {
-    if (_id != 0) Http::Cancel(_id);
-}
-
-Task<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes) {
-    HttpOptions options;
-    options.timeoutSeconds = timeoutSeconds;
-    options.maxBodyBytes = maxBodyBytes;
-    return Send(url, options).Completion();
-}
-
 HttpRequest Http::Send(const std::string& /*url*/, const HttpOptions& /*options*/) {
     RegisterPoll();
     HttpState& s = State();

@@ -1,14 +1,14 @@
 #include "gameplay/runner/GreedyPlayer.h"
 
+#include "core/services/SL.h"
 #include "economy/upgrades/UpgradesSystem.h"
 #include "gameplay/boss/StageBossResult.h"
-#include "gameplay/runner/RunnerServices.h"
 #include "gameplay/stage/StageSystem.h"
 
 namespace Game::Runner {
 
 std::optional<Models::StatType> GreedyPlayer::FindCheapestAffordable(const std::set<Models::StatType>& capped) {
-    const auto* upgrades = dynamic_cast<const UpgradesSystem*>(TryResolve<IUpgradesSystem>());
+    const auto* upgrades = dynamic_cast<const UpgradesSystem*>(Services::SL::TryResolve<IUpgradesSystem>());
     if (upgrades == nullptr) return std::nullopt;
     return FindCheapestAffordable(*upgrades, upgrades->TrackTypes(), capped);
 }
@@ -37,7 +37,7 @@ void GreedyPlayer::OnFrame(double gameSeconds) {
 
 void GreedyPlayer::BuyUpgrades() {
     if (_upgrades == nullptr) {
-        _upgrades = dynamic_cast<UpgradesSystem*>(TryResolve<IUpgradesSystem>());
+        _upgrades = dynamic_cast<UpgradesSystem*>(Services::SL::TryResolve<IUpgradesSystem>());
         if (_upgrades == nullptr) return;
         _tracks = _upgrades->TrackTypes();
     }
@@ -54,7 +54,7 @@ void GreedyPlayer::BuyUpgrades() {
 }
 
 void GreedyPlayer::RetryBoss(double gameSeconds) {
-    auto* stage = TryResolve<Systems::Stage::IStageSystem>();
+    auto* stage = Services::SL::TryResolve<Systems::Stage::IStageSystem>();
     const auto* stageSystem = dynamic_cast<const Systems::Stage::StageSystem*>(stage);
     if (stageSystem == nullptr) return;
     const Game::StageState state = stageSystem->StageState();

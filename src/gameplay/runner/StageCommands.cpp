@@ -1,6 +1,6 @@
 #include "gameplay/runner/StageCommands.h"
 
-#include "gameplay/runner/RunnerServices.h"
+#include "core/services/SL.h"
 #include "gameplay/stage/IStageSystem.h"
 
 namespace Game::Runner {
@@ -15,7 +15,7 @@ bool StageCommands::RunBossCommand(const std::vector<std::string>& arguments, st
         error = *problem;
         return false;
     }
-    auto* stage = TryResolve<Systems::Stage::IStageSystem>();
+    auto* stage = Services::SL::TryResolve<Systems::Stage::IStageSystem>();
     if (stage == nullptr) {
         error = "the stage system is not set up";
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/services/SL.h"
 #include "economy/EnumText.h"
 #include "economy/levels/ILevelSystem.h"
 #include "economy/upgrades/UpgradesSystem.h"
@@ -11,7 +12,6 @@
 #include "gameplay/cooking/CookingSystem.h"
 #include "gameplay/guests/StageGuestController.h"
 #include "gameplay/runner/GreedyPlayer.h"
-#include "gameplay/runner/RunnerServices.h"
 #include "gameplay/stage/StageSystem.h"
 
 namespace Game::Runner {
@@ -20,7 +20,7 @@ namespace {
 
 using Systems::Stage::StageSystem;
 
-StageSystem* FindStageSystem() { return dynamic_cast<StageSystem*>(TryResolve<Systems::Stage::IStageSystem>()); }
+StageSystem* FindStageSystem() { return dynamic_cast<StageSystem*>(Services::SL::TryResolve<Systems::Stage::IStageSystem>()); }
 
 double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
@@ -29,7 +29,7 @@ nlohmann::ordered_json SecondsOrNull(const std::optional<double>& seconds) {
 }
 
 int CurrentLevel() {
-    const ILevelSystem* levels = TryResolve<ILevelSystem>();
+    const ILevelSystem* levels = Services::SL::TryResolve<ILevelSystem>();
     return levels != nullptr ? levels->GetLevelsSystemSetup().CurrentLevel : 0;
 }
 
@@ -37,7 +37,7 @@ int CurrentLevel() {
 
 void StageRunTracker::OnFrame(double gameSeconds) {
     StageSystem* stage = FindStageSystem();
-    const auto* health = TryResolve<Systems::Chef::Health::IChefHealthSystem>();
+    const auto* health = Services::SL::TryResolve<Systems::Chef::Health::IChefHealthSystem>();
     if (stage == nullptr || health == nullptr) return;
     if (!_started) {
         _started = true;
@@ -84,9 +84,9 @@ void StageRunTracker::WriteSummary(nlohmann::ordered_json& summary) const {
     summary["stageState"] = EnumText::Of(stage->StageState());
     summary["defeatedGuests"] = stage->Profile()->DefeatedGuestsCount;
     summary["guestsServed"] = stage->GuestsController().RewardController().PaidGuestsCount();
-    const auto* cooking = dynamic_cast<const Cooking::CookingSystem*>(TryResolve<Cooking::ICookingSystem>());
+    const auto* cooking = dynamic_cast<const Cooking::CookingSystem*>(Services::SL::TryResolve<Cooking::ICookingSystem>());
     summary["dishesCooked"] = cooking != nullptr ? cooking->CookedDishesCount() : 0;
-    if (const auto* health = TryResolve<Systems::Chef::Health::IChefHealthSystem>()) {
+    if (const auto* health = Services::SL::TryResolve<Systems::Chef::Health::IChefHealthSystem>()) {
         const float lowest = _started ? _lowestChefHealth : health->HealthInfo().Health();
         summary["chefHealth"] = {{"current", Rounded(health->HealthInfo().Health())},
                                  {"max", Rounded(health->HealthInfo().MaxHealth())},

@@ -15,6 +15,7 @@
 
 #include "profile/controller/ProfileData.h"
 #include "profile/controller/ProfileManager.h"
+#include "profile/controller/ProfileRecordType.h"
 #include "profile/controller/RejectedProfileFiles.h"
 #include "profile/json/JsonConverter.h"
 #include "profile/json/JsonSerializer.h"
@@ -139,6 +140,7 @@ std::shared_ptr<T> ProfileController::CreateProfileManager() {
         ProfileManager<>::ConstructionPermit permit;
         manager = std::make_shared<T>();
     }
+    manager->_profileType = &ProfileRecordType::Of<typename T::Record>();
     RegisterManager(typeid(T), manager);
     if (_profileData != nullptr) ApplyProfileToManager(*manager);
     if (_started) manager->Start();

@@ -8,15 +8,15 @@
 #include <fmt/format.h>
 
 #include "profile/controller/IProfile.h"
+#include "profile/json/JsonFwd.h"
 #include "tools/utils/SourceLocation.h"
-#include "profile/controller/ProfileRecordType.h"
-#include "profile/json/Json.h"
 #include "tools/log/Log.h"
 #include "tools/log/TypeName.h"
 
 namespace Velto::Profile {
 
 class ProfileController;
+class ProfileRecordType;
 
 // ProfileManager<> is the untyped base every manager shares;
 // ProfileManager<TProfile> owns one section typed as TProfile.
@@ -34,7 +34,10 @@ public:
 
     const std::string& ProfileName() const { return _profileName; }
 
-    virtual const ProfileRecordType& ProfileType() const = 0;
+    // The class of the section's record. Set by the controller that made the
+    // manager, so the record's JSON code is compiled where managers are made,
+    // not in every file that sees a manager's class.
+    const ProfileRecordType& ProfileType() const { return *_profileType; }
     virtual void ApplyProfile(std::shared_ptr<IProfile> profile) = 0;
     virtual std::shared_ptr<IProfile> CreateAndApplyDefaultProfile() = 0;
 
@@ -65,19 +68,22 @@ protected:
     virtual void OnReset();
 
 private:
+    friend class ProfileController;
+
     static std::string ConstructedClassName(std::string_view functionName);
 
     static inline bool _constructionPermitted = false;
     std::string _profileName;
+    const ProfileRecordType* _profileType = nullptr;
 };
 
 template <class TProfile>
 class ProfileManager : public ProfileManager<> {
 public:
+    using Record = TProfile;
+
     // The applied record; empty until a profile was applied.
     const std::shared_ptr<TProfile>& Profile() const { return _profile; }
-
-    const ProfileRecordType& ProfileType() const override { return ProfileRecordType::Of<TProfile>(); }
 
     void ApplyProfile(std::shared_ptr<IProfile> profile) override {
         auto typed = std::dynamic_pointer_cast<TProfile>(profile);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "balance/remote/ConfigClient.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
@@ -47,7 +49,7 @@ void BM_StartupToFirstGameplayFrame(benchmark::State& state) {
     Engine::Debug::SetQuiet(true);
     Engine::Debug::SetConsoleEnabled(false);
     const std::string content = SourceDir() + "/content";
-    const std::string data = (std::filesystem::temp_directory_path() / "bistro-bench-startup").string();
+    const std::string data = (std::filesystem::temp_directory_path() / ("bistro-bench-startup-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(data);
     int frames = 0;
     for (auto _ : state) {

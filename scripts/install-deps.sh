@@ -5,13 +5,22 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  python3 python3-matplotlib
 )
-# Benchmark-only comparison; optional.
-optional=(libboost-dev)
+# Optional: a benchmark-only comparison, and a virtual display for the real-window test.
+optional=(libboost-dev xvfb xauth)
+# `--fuzz`: clang and its runtime libraries (libFuzzer, sanitizers) as well.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang)
+  if command -v clang >/dev/null 2>&1; then
+    major="$(clang -dumpversion | cut -d. -f1)"
+    packages+=("libclang-rt-${major}-dev")
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}" "${optional[@]}"; do
@@ -49,3 +58,7 @@ for p in "${optional[@]}"; do
     *" $p "*) run apt-get install -y -qq --no-install-recommends "$p" || echo "install-deps: optional $p not installed" >&2 ;;
   esac
 done
+# clang may have come with this run: its runtime package is known only now.
+if [ "${1:-}" = "--fuzz" ] && [ -z "${BISTRO_DEPS_AGAIN:-}" ]; then
+  BISTRO_DEPS_AGAIN=1 exec "$0" --fuzz
+fi

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
+#include <limits>
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessBackend.h"
@@ -51,23 +54,44 @@ void HeadlessRunner::Resume() {
 void HeadlessRunner::SkipPausedTime(double limit) {
     const std::optional<double> next = _script ? _script->NextTime() : std::nullopt;
     const double target = next && *next < limit ? *next : limit;
+    if (_realTime) {
+        // A visible window waits for the next command in real time.
+        constexpr double kNap = 0.05;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kNap));
+        _pausedSeconds += std::min(kNap, std::max(0.0, target - GameSeconds()));
+        return;
+    }
     if (target > GameSeconds()) _pausedSeconds += target - GameSeconds();
 }
 
+void HeadlessRunner::UseBackend(Engine::Backend& backend, bool realTime) {
+    _backend = &backend;
+    _realTime = realTime;
+}
+
+double HeadlessRunner::Limit() const {
+    if (_options.seconds) return *_options.seconds;
+    return _realTime ? std::numeric_limits<double>::infinity() : _options.RunSeconds();
+}
+
 int HeadlessRunner::Run() {
-    Engine::HeadlessBackend backend(_options.fps, _options.speed);
-    if (!backend.Init()) {
+    Engine::HeadlessBackend headless(_options.fps, _options.speed);
+    Engine::Backend& backend = _backend != nullptr ? *_backend : headless;
+    if (_backend == nullptr && !headless.Init()) {
         Engine::Debug::LogError("[Runner] The headless backend failed to start");
         return 1;
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    const double limit = _options.RunSeconds();
+    const double limit = Limit();
     bool started = false;
     while (!_quit && !Engine::FrameLoop::QuitRequested()) {
         if (!started) started = _gameStarted();
         if (started) {
             // Half a step of slack: the frame clock is a sum of 1/fps steps.
             if (GameSeconds() >= limit - _step * 0.5) break;
+            if (!_paused) {
+                for (const auto& listener : _frameListeners) listener(GameSeconds());
+            }
             RunDueCommands();
             if (_quit) break;
             if (_paused) {
@@ -77,24 +101,33 @@ int HeadlessRunner::Run() {
         }
         backend.AdvanceRealtime(_realtimeToSkip);
         _realtimeToSkip = 0.0;
+        const long long framesBefore = backend.Frames();
+        const double elapsedBefore = backend.ElapsedSeconds();
         if (!backend.Step()) break;
-        if (started) ++_gameFrames;
+        // A paused window runs no frame.
+        if (started && backend.Frames() > framesBefore) {
+            ++_gameFrames;
+            _gameElapsed += backend.ElapsedSeconds() - elapsedBefore;
+        }
     }
     if (_startupFailed()) {
-        backend.Shutdown();
+        headless.Shutdown();
         return 3;
     }
-    EndRun();
-    backend.Shutdown();
+    bool endOk = true;
+    for (const auto& listener : _endListeners) endOk = listener(GameSeconds()) && endOk;
+    EndRun(backend.IsPaused());
+    headless.Shutdown();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return WriteSummary(wall);
+    const int status = WriteSummary(wall);
+    return status != 0 ? status : (endOk ? 0 : 1);
 }
 
-void HeadlessRunner::EndRun() {
+void HeadlessRunner::EndRun(bool inBackground) {
     // As on a phone sent to the background: pause once, then quit, so the
     // profile is saved the way a device saves it. A run that ends paused is
-    // in the background already.
-    if (!_paused) Engine::FrameLoop::DeliverPause(true);
+    // in the background already, as is a window closed while minimised.
+    if (!_paused && !inBackground) Engine::FrameLoop::DeliverPause(true);
     Engine::FrameLoop::DeliverQuit();
     Engine::Settings::Save();
 }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DurableFile.h"
+#include "engine/platform/OutputFile.h"
 
 namespace App {
 
@@ -19,7 +19,7 @@ nlohmann::ordered_json RunSummary::Build(double gameSeconds, long long frames, d
 }
 
 bool RunSummary::Write(const std::string& path, const nlohmann::ordered_json& summary, std::string& error) const {
-    return Engine::DurableFile::Write(path, summary.dump(2) + "\n", &error);
+    return Engine::OutputFile::Write(path, summary.dump(2) + "\n", &error);
 }
 
 }  // namespace App

@@ -9,6 +9,9 @@ namespace App {
 
 // The `bistro` command line (docs/runner.md keeps the contract).
 struct RunnerOptions {
+    static constexpr double MinSpeed = 1e-3;
+    static constexpr double MaxSpeed = 1e6;
+
     bool headless = false;
     std::optional<double> seconds;  // default 60 when headless
     int fps = 60;
@@ -23,6 +26,11 @@ struct RunnerOptions {
     bool quiet = false;
     std::string screenshotFile;
     std::optional<double> shotAt;
+    // Who plays: "idle" (nobody) or "greedy" (see docs in README).
+    std::string player = "idle";
+    std::string uiDumpFile;
+    std::string timelineFile;
+    double timelineEvery = 5.0;
 
     double RunSeconds() const { return seconds.value_or(60.0); }
 };

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/ScriptCommands.h"
+#include "engine/platform/InputFile.h"
 
 namespace App {
 
@@ -61,14 +61,15 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptCommand
 }
 
 std::optional<Script> Script::Load(const std::string& path, const ScriptCommands& commands, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = fmt::format("cannot read script {0}", path);
+    // A script is outside input: a regular file of bounded size (a pipe or
+    // an endless device would block or grow without end).
+    std::string problem;
+    const auto text = Engine::InputFile::Read(path, MaxScriptBytes, problem);
+    if (!text) {
+        error = fmt::format("cannot read the script {0}", problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), commands, error);
+    return Parse(*text, commands, error);
 }
 
 std::vector<const ScriptLine*> Script::TakeDue(double gameTime) {

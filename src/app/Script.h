@@ -19,6 +19,8 @@ struct ScriptLine {
 // Timed commands, sorted by time (stable, so equal times keep file order).
 class Script {
 public:
+    static constexpr std::size_t MaxScriptBytes = 4u * 1024u * 1024u;
+
     // Parses the text; on the first malformed line returns nullopt and sets
     // `error` to a message naming the line.
     static std::optional<Script> Parse(const std::string& text, const ScriptCommands& commands,

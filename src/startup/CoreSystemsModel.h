@@ -6,6 +6,7 @@
 #include "core/assets/AddressAssetsProvider.h"
 #include "core/dispatch/MainThreadDispatcher.h"
 #include "core/frames/FrameSignalsDispatcher.h"
+#include "core/input/InteractiveBlocker.h"
 #include "core/services/SimpleServiceLocator.h"
 #include "core/signals/SignalBus.h"
 #include "core/vfx/VfxSystem.h"
@@ -14,7 +15,6 @@
 namespace Game {
 
 // The core systems, made by CoreSystemsSetupProcess and kept for the run.
-// The interactive blocker joins them with the buttons and input blocking.
 class CoreSystemsModel {
 public:
     CoreSystemsModel() = default;
@@ -31,6 +31,7 @@ public:
     std::unique_ptr<Frames::FrameSignalsDispatcher> FrameSignalsDispatcher;
     std::unique_ptr<Vfx::VfxSystem> VfxSystem;
     std::unique_ptr<Assets::AddressAssetsProvider> AssetsProvider;
+    std::unique_ptr<Interactive::InteractiveBlocker> InteractiveBlocker;
 };
 
 }  // namespace Game

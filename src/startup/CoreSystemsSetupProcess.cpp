@@ -14,7 +14,7 @@ void CoreSystemsSetupProcess::Setup() {
     SetupBalance();
     SetupMainThreadDispatcher();
     SetupSignalBus();
-    // The interactive blocker comes here, with the buttons and input blocking.
+    SetupInteractive();
     SetupFrameSignalsDispatcher();
     SetupVfxSystem();
     SetupAssetsProvider();
@@ -50,6 +50,11 @@ void CoreSystemsSetupProcess::SetupMainThreadDispatcher() {
 void CoreSystemsSetupProcess::SetupSignalBus() {
     _model.SignalBus = std::make_unique<Signals::SignalBus>();
     RegisterService<Signals::ISignalBus>(_model.SignalBus.get());
+}
+
+void CoreSystemsSetupProcess::SetupInteractive() {
+    _model.InteractiveBlocker = std::make_unique<Interactive::InteractiveBlocker>();
+    RegisterService<Interactive::IInteractiveBlocker>(_model.InteractiveBlocker.get());
 }
 
 void CoreSystemsSetupProcess::SetupFrameSignalsDispatcher() {

@@ -27,6 +27,7 @@ private:
     void SetupBalance();
     void SetupMainThreadDispatcher();
     void SetupSignalBus();
+    void SetupInteractive();
     void SetupFrameSignalsDispatcher();
     void SetupVfxSystem();
     void SetupAssetsProvider();

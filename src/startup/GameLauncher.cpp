@@ -20,7 +20,10 @@
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiComponents.h"
+#include "gameplay/boss/views/StageBossView.h"
+#include "gameplay/dish/DishView.h"
 #include "gameplay/floatingtext/FloatingTextView.h"
+#include "gameplay/guests/views/StageGuestView.h"
 #include "gameplay/navigation/EngineNavigationAgent.h"
 #include "gameplay/scene/SceneDataComponents.h"
 #include "profile/controller/ProfileController.h"
@@ -37,7 +40,9 @@
 #include "tools/pools/SceneObjectPool.h"
 #include "tools/routines/RoutineRunner.h"
 #include "tools/time/TimeFormatter.h"
+#include "screens/ScreenComponents.h"
 #include "ui/bindings/BindingComponents.h"
+#include "ui/windows/WindowsComponents.h"
 
 namespace Game {
 
@@ -53,7 +58,12 @@ void GameLauncher::RegisterComponentTypes() {
     Systems::Navigation::RegisterNavigationComponents();
     Systems::FloatingNumbers::RegisterFloatingTextComponents();
     Ui::RegisterBindingComponents();
+    Velto::Windows::RegisterWindowsComponents();
+    Ui::RegisterScreenComponents();
     Waves::RegisterSceneDataComponents();
+    Waves::RegisterGuestViewComponents();
+    Dish::RegisterDishComponents();
+    Systems::Stage::Boss::RegisterBossViewComponents();
     RegisterPreloaderComponents();
 }
 

@@ -90,9 +90,12 @@ void GameMain::Update() {
         _coreSystemsModel->VfxSystem->Update();
     }
     if (_gameplaySystemsModel) {
-        // Stage, cooking, chef health, chef and HUD join here in this order
-        // around the floating texts as their systems arrive.
+        _gameplaySystemsModel->StageSystem->Update();
+        _gameplaySystemsModel->CookingSystem->Update();
         _gameplaySystemsModel->FloatingTextSystem->Update();
+        _gameplaySystemsModel->ChefHealthSystem->Update();
+        _gameplaySystemsModel->ChefSystem->DoUpdate();
+        _gameplaySystemsModel->HudSystem->DoUpdate();
     }
 }
 

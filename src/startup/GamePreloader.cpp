@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "balance/remote/RemoteConfigInitializationRoutine.h"
+#include "core/input/IInteractiveBlocker.h"
 #include "core/services/SL.h"
 #include "core/signals/ISignalBus.h"
 #include "core/signals/SceneSignals.h"
@@ -88,6 +89,8 @@ Engine::Routine GamePreloader::LoadGameRoutine() {
     co_await remoteConfig;
 
     if (!RunStep("Core systems set-up", [this] { _gameMain->SetupCoreSystems(); })) co_return;
+    // No tap counts until the gameplay scene is ready.
+    Services::SL::Resolve<Interactive::IInteractiveBlocker>().Block(this);
     const Engine::Task<void> assets = _gameMain->LoadGameplayAssets();
     const auto assetsLoading = Velto::Tools::Routines::TaskRoutineExtensions::ToRoutine(assets);
     const auto sceneLoading = Engine::SceneManager::LoadSceneAsync(std::string(GameConstants::GameplaySceneName),
@@ -129,6 +132,7 @@ std::shared_ptr<Engine::CustomYieldInstruction> GamePreloader::OpenCurtains() {
 
 void GamePreloader::FireSceneReadySignal() {
     auto& signalBus = Services::SL::Resolve<Signals::ISignalBus>();
+    Services::SL::Resolve<Interactive::IInteractiveBlocker>().Unblock(this);
     signalBus.Fire(Signals::SceneSignals::ChangeFinished(Models::SceneType::Main));
     Log::Info<GamePreloader>("Scene Main is ready");
     GameLauncher::OnGameStarted();

@@ -19,6 +19,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/DataOrigin.h"
 #include "gameplay/scene/StageSceneData.h"
+#include "engine/templates/Instantiate.h"
+#include "gameplay/stage/IStageSystem.h"
+#include "startup/GameConstants.h"
 #include "startup/VfxAddresses.h"
 #include "tools/log/Log.h"
 #include "tools/utils/TransformUtils.h"
@@ -39,12 +42,13 @@ std::string FileOf(const Engine::SceneObject& object, const Engine::Scene& scene
 void GameplaySystemsSetupProcess::Setup() {
     SetupCameraSystem();
     SetupFloatingTextSystem();
-    // The windows manager comes here, with the windows.
+    SetupWindowsManager();
     FindSceneData();
     SetupGameplayVfx();
     SetupNavigationSystem();
     SetupGameplaySystems();
-    // The window observers and the HUD follow, with the user interface.
+    SetupWindowObservers();
+    SetupHud();
 }
 
 void GameplaySystemsSetupProcess::SetupCameraSystem() {
@@ -62,6 +66,16 @@ void GameplaySystemsSetupProcess::SetupCameraSystem() {
 void GameplaySystemsSetupProcess::SetupFloatingTextSystem() {
     CreateService(_model.FloatingTextSystem);
     RegisterService<Systems::FloatingNumbers::IFloatingTextSystem>(_model.FloatingTextSystem.get());
+}
+
+void GameplaySystemsSetupProcess::SetupWindowsManager() {
+    Velto::Windows::WindowsManager* proto = nullptr;
+    const std::string address(GameConstants::WindowsContainerAssetAddress);
+    Assets::AssetProviderExtensions::GetComponent(*_coreModel.AssetsProvider, address, proto);
+    if (proto == nullptr) throw std::runtime_error(fmt::format("Asset \"{0}\" has no WindowsManager component", address));
+    Velto::Windows::WindowsManager& manager = Engine::Instantiate(*proto);
+    manager.GetSceneObject().MarkPersistent();
+    _model.WindowsManager = Engine::Handle<Velto::Windows::WindowsManager>(&manager);
 }
 
 void GameplaySystemsSetupProcess::FindSceneData() {
@@ -136,7 +150,32 @@ void GameplaySystemsSetupProcess::SetupGameplaySystems() {
     std::shared_ptr<UpgradesSystem> upgrades;
     CreateProfileManager(upgrades);
     RegisterService<IUpgradesSystem>(upgrades.get());
-    // Chef health, chef, cooking and the stage system follow, with the stage gameplay.
+
+    CreateService(_model.ChefHealthSystem);
+    RegisterService<Systems::Chef::Health::IChefHealthSystem>(_model.ChefHealthSystem.get());
+
+    // Only kept in the model: nothing resolves the chef's presentation.
+    CreateService(_model.ChefSystem);
+
+    CreateService(_model.CookingSystem);
+    RegisterService<Cooking::ICookingSystem>(_model.CookingSystem.get());
+
+    CreateProfileManager(_model.StageSystem);
+    RegisterService<Systems::Stage::IStageSystem>(_model.StageSystem.get());
+}
+
+void GameplaySystemsSetupProcess::SetupWindowObservers() {
+    _model.WindowOpenObservers = std::make_unique<Ui::WindowOpenObservers>();
+    _model.WindowsQueueObserver = std::make_unique<Ui::WindowsQueueObserver>();
+}
+
+void GameplaySystemsSetupProcess::SetupHud() {
+    Ui::Hud::HudViewList* proto = nullptr;
+    const std::string address(GameConstants::HudAssetAddress);
+    Assets::AssetProviderExtensions::GetComponent(*_coreModel.AssetsProvider, address, proto);
+    if (proto == nullptr) throw std::runtime_error(fmt::format("Asset \"{0}\" has no HudViewList component", address));
+    Ui::Hud::HudViewList& viewList = Engine::Instantiate(*proto);
+    _model.HudSystem = std::make_unique<Ui::Hud::HudSystem>(viewList);
 }
 
 }  // namespace Game

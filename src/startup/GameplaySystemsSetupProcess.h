@@ -36,10 +36,13 @@ public:
 private:
     void SetupCameraSystem();
     void SetupFloatingTextSystem();
+    void SetupWindowsManager();
     void FindSceneData();
     void SetupGameplayVfx();
     void SetupNavigationSystem();
     void SetupGameplaySystems();
+    void SetupWindowObservers();
+    void SetupHud();
 
     GameplaySystemsModel& _model;
     CoreSystemsModel& _coreModel;

@@ -32,6 +32,7 @@ double InternetConnectionCheckRoutine::WaitTimeout() {
 
 InternetConnectionCheckRoutine::InternetConnectionCheckRoutine()
     : _timeout(WaitTimeout()), _deadline(Engine::Time::RealtimeSinceStartup() + _timeout) {
+    InternetConnectionChecker::SetRequestTimeout(_timeout);
     InternetConnectionChecker::CheckInternet();
     InternetConnectionChecker::OnConnectionCheckedEvent.Add(
         [isComplete = _isComplete](bool /*isConnected*/) { *isComplete = true; });

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/BinaryRun.h"
@@ -91,7 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"UnknownScriptCommand", {"--headless", "--seconds", "5"}, "1 pause\n2 explode\n"},
                       BadCommandLine{"GiveUnknownResource", {"--headless"}, "1 give Gold 5\n"},
                       BadCommandLine{"GiveAmountTooLarge", {"--headless"}, "1 give Soft 3000000000\n"},
-                      BadCommandLine{"UpgradeUnknownStat", {"--headless"}, "1 upgrade Charm\n"}),
+                      BadCommandLine{"UpgradeUnknownStat", {"--headless"}, "1 upgrade Charm\n"},
+                      BadCommandLine{"SecondsNotANumber", {"--headless", "--seconds", "nan"}, ""},
+                      BadCommandLine{"SecondsInfinite", {"--headless", "--seconds", "inf"}, ""},
+                      BadCommandLine{"SpeedNotANumber", {"--headless", "--speed", "nan"}, ""},
+                      BadCommandLine{"SpeedTiny", {"--headless", "--speed", "1e-300"}, ""},
+                      BadCommandLine{"SpeedHuge", {"--headless", "--speed", "1e300"}, ""},
+                      BadCommandLine{"ShotAtNotANumber", {"--headless", "--shot-at", "nan"}, ""},
+                      BadCommandLine{"EmptyDataDir", {"--headless", "--data-dir", ""}, ""},
+                      BadCommandLine{"EmptySummary", {"--headless", "--summary", ""}, ""},
+                      BadCommandLine{"ScriptIsADevice", {"--headless", "--script", "/dev/zero"}, ""},
+                      BadCommandLine{"EmptyTimeline", {"--headless", "--timeline", ""}, ""},
+                      BadCommandLine{"TimelineEveryNotANumber", {"--headless", "--timeline-every", "nan"}, ""}),
     TestSupport::CaseName{});
 
 TEST(Runner, BrokenBalanceStopsWithStatusThreeAndOneLinePerProblem) {
@@ -131,4 +144,32 @@ TEST(Runner, BrokenContentStopsTheStartUpWithStatusThreeNamingTheFile) {
     EXPECT_EQ(result.exitCode, 3) << result.output;
     EXPECT_NE(result.output.find("Dish.json"), std::string::npos) << result.output;
     EXPECT_FALSE(std::filesystem::exists(dir + "/data/profile/profile.json")) << "a stopped start-up saves nothing";
+}
+
+TEST(Runner, ScriptOnAPipeIsRefusedWithoutWaiting) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    ASSERT_EQ(::mkfifo((dir + "/run.txt").c_str(), 0644), 0);
+    const auto result = RunBistro({"--headless", "--data-dir", dir + "/data", "--script", dir + "/run.txt"});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("run.txt: is not a regular file"), std::string::npos) << result.output;
+}
+
+TEST(Runner, DataDirectoryThatCannotBeMadeStopsWithStatusThreeAndTheCause) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    WriteFile(dir + "/file", "x");
+    const auto result = RunBistro({"--headless", "--data-dir", dir + "/file/data"});
+    EXPECT_EQ(result.exitCode, 3) << result.output;
+    EXPECT_NE(result.output.find("Cannot create the data directory " + dir + "/file/data: " + dir + "/file is not a directory"),
+              std::string::npos)
+        << result.output;
+}
+
+TEST(Runner, RunWhoseFinalSaveFailedExitsOneSayingSo) {
+    const std::string dir = MakeTempDir("bistro-runner");
+    WriteFile(dir + "/data/profile", "a file where the profile directory belongs");
+    const auto result = RunBistro({"--headless", "--seconds", "1", "--data-dir", dir + "/data", "--summary", dir + "/s.json"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("Main profile write exception: "), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("bistro: the progress of this run was not saved"), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/s.json")) << "the summary still tells what happened";
 }

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Profile read error: "},
         BadMainCase{"MillionNestedArrays",
                     [](const std::string& p) { WriteText(p, std::string(1'000'000, '[') + std::string(1'000'000, ']')); },
-                    "Deserializing profile error: document nested deeper than 64 levels"}),
+                    "Deserializing profile error: invalid JSON at line 1, column 65: nested deeper than 64 levels"}),
     TestSupport::CaseName{});
 
 TEST_F(ProfileFilesTest, UnreadableMainWithoutBackupStartsANewDocument) {

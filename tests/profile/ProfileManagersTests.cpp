@@ -114,13 +114,13 @@ TEST_F(ProfileManagersTest, StartWithoutDocumentIsRefused) {
 struct BadSectionCase {
     const char* name;
     const char* levels;
-    bool convertingError;
 };
 void PrintTo(const BadSectionCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSectionTest : public ProfileManagersTest, public testing::WithParamInterface<BadSectionCase> {};
 
-// Only the broken section falls back to its default; its neighbours survive.
+// Only the broken section (whatever is wrong with it, the converting error
+// says) falls back to its default; its neighbours survive.
 TEST_P(BadSectionTest, OnlyThatSectionGetsItsDefault) {
     const BadSectionCase& c = GetParam();
     auto controller = WithSections(std::string(R"({"Levels":)") + c.levels + R"(,"Stage":{"StageIndex":3}})");
@@ -128,9 +128,7 @@ TEST_P(BadSectionTest, OnlyThatSectionGetsItsDefault) {
     auto stage = controller->CreateProfileManager<StageManager>();
     EXPECT_EQ(levels->Profile()->Level, 1);
     EXPECT_EQ(stage->Profile()->StageIndex, 3);
-    EXPECT_EQ(log.Contains("[ProfileUtils] Converting object to profile LevelsSystemProfile error: "),
-              c.convertingError)
-        << log.All();
+    EXPECT_TRUE(log.Contains("[ProfileUtils] Converting object to profile LevelsSystemProfile error: ")) << log.All();
     controller->Save();
     const Json saved = Json::parse(ReadText(dir.MainFile()));
     EXPECT_EQ(saved["Profile"].dump(), R"({"Levels":{"Level":1},"Stage":{"StageIndex":3,"DefeatedGuestsCount":0,)"
@@ -138,13 +136,13 @@ TEST_P(BadSectionTest, OnlyThatSectionGetsItsDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadSections, BadSectionTest,
-                         testing::Values(BadSectionCase{"TextForInteger", R"({"Level":"abc"})", true},
-                                         BadSectionCase{"Beyond32Bits", R"({"Level":5000000000})", true},
-                                         BadSectionCase{"BelowInt32", R"({"Level":-2147483649})", true},
-                                         BadSectionCase{"Fraction", R"({"Level":1.5})", true},
-                                         BadSectionCase{"NullForInteger", R"({"Level":null})", true},
-                                         BadSectionCase{"NotAnObject", R"([4])", false},
-                                         BadSectionCase{"Number", "4", false}),
+                         testing::Values(BadSectionCase{"TextForInteger", R"({"Level":"abc"})"},
+                                         BadSectionCase{"Beyond32Bits", R"({"Level":5000000000})"},
+                                         BadSectionCase{"BelowInt32", R"({"Level":-2147483649})"},
+                                         BadSectionCase{"Fraction", R"({"Level":1.5})"},
+                                         BadSectionCase{"NullForInteger", R"({"Level":null})"},
+                                         BadSectionCase{"NotAnObject", R"([4])"},
+                                         BadSectionCase{"Number", "4"}),
                          TestSupport::CaseName{});
 
 // Byte for byte, number spellings and escapes included; only white space between tokens goes.

@@ -70,6 +70,7 @@ TEST_P(WriteFailureTest, IsReportedAndTheNextSaveTriesAgain) {
     EXPECT_EQ(writeErrors, 1);
     EXPECT_EQ(serialized, 1);
     EXPECT_EQ(fs::is_regular_file(dir.MainFile()), c.mainWritten);
+    EXPECT_EQ(controller->LastSaveFailed(), !c.mainWritten);
     EXPECT_FALSE(fs::is_regular_file(dir.BackupFile()));
     EXPECT_EQ(levels->Profile()->Level, 3);
     EXPECT_FALSE(controller->ProfileData()->Profile.find("Levels")->second.IsRaw());
@@ -78,6 +79,7 @@ TEST_P(WriteFailureTest, IsReportedAndTheNextSaveTriesAgain) {
     controller->SimulateWriteProfileFail = false;
     controller->Save();
     EXPECT_EQ(writeErrors, 1);
+    EXPECT_FALSE(controller->LastSaveFailed());
     EXPECT_EQ(ReadText(dir.MainFile()), ReadText(dir.BackupFile()));
     const Json saved = Json::parse(ReadText(dir.MainFile()));
     EXPECT_EQ(saved["Version"], 2);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "core/models/ResourceType.h"
 #include "core/models/StatType.h"
 #include "profile/controller/IProfile.h"
+#include "tools/utils/SourceLocation.h"
 #include "profile/controller/ProfileManager.h"
 #include "profile/universal/UniversalProfileContainer.h"
 
@@ -142,7 +142,7 @@ public:
     int ResetCount = 0;
 
 protected:
-    explicit CountingManager(std::string name, std::source_location caller = std::source_location::current())
+    explicit CountingManager(std::string name, Velto::Tools::SourceLocation caller = Velto::Tools::SourceLocation::current())
         : Velto::Profile::ProfileManager<TProfile>(std::move(name), caller) {}
 
     std::shared_ptr<TProfile> CreateDefaultProfile() override { return std::make_shared<TProfile>(); }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "balance/remote/ConfigClient.h"
 #include "engine/platform/Debug.h"
@@ -99,6 +100,22 @@ TEST_F(Localization, RightToLeftTextIsPutInVisualOrderOnRequest) {
     ASSERT_TRUE(LocalizationManager::Init(LocalizationManager::DefaultDirectory()));
     EXPECT_EQ(LocalizationManager::GetTranslation("Greeting", true), "םולש");
     EXPECT_EQ(LocalizationManager::GetTranslation("Greeting", false), "שלום");
+}
+
+TEST_F(Localization, ASwitchedLanguageIsStoredAndAnnouncedThroughTheConfigClient) {
+    Choose("", "C");
+    Game::LocalizationInitializer::Init();
+    std::vector<std::string> announced;
+    Game::ConfigClient::LanguageChangedEvent().Add([&](const std::string& code) { announced.push_back(code); });
+
+    EXPECT_TRUE(LocalizationManager::SetLanguage("de"));
+    EXPECT_EQ(Game::ConfigClient::Localize("Greeting"), "Hallo");
+    EXPECT_EQ(Engine::Settings::GetString(LocalizationManager::LanguageSettingKey), "de");
+    EXPECT_FALSE(LocalizationManager::SetLanguage("fr")) << "no file";
+    EXPECT_FALSE(LocalizationManager::SetLanguage("../de")) << "not a language name";
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "de");
+    EXPECT_EQ(Game::ConfigClient::Localize("Greeting"), "Hallo");
+    EXPECT_EQ(announced, std::vector<std::string>{"de"});
 }
 
 }  // namespace

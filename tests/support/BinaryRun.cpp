@@ -26,10 +26,13 @@ std::string Quote(const std::string& s) {
 
 }  // namespace
 
-BinaryResult RunBistro(const std::vector<std::string>& arguments) {
+BinaryResult RunBistro(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     const char* binary = std::getenv("BISTRO_BINARY");
     if (binary == nullptr) throw std::runtime_error("BISTRO_BINARY is not set");
-    std::string command = Quote(binary);
+    std::string command = environment.empty() ? std::string() : "env";
+    for (const auto& entry : environment) command += " " + Quote(entry);
+    if (!command.empty()) command += " ";
+    command += Quote(binary);
     for (const auto& a : arguments) command += " " + Quote(a);
     command += " 2>&1";
     BinaryResult result;

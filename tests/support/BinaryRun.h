@@ -10,8 +10,9 @@ struct BinaryResult {
     std::string output;  // standard output and standard error together
 };
 
-// Runs the built `bistro` binary (path from BISTRO_BINARY) with arguments.
-BinaryResult RunBistro(const std::vector<std::string>& arguments);
+// Runs the built `bistro` binary (path from BISTRO_BINARY) with arguments,
+// and with the given "NAME=value" entries added to its environment.
+BinaryResult RunBistro(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
 
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir(const std::string& prefix);

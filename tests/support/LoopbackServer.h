@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,9 +21,19 @@ namespace TestSupport {
 // reply (raw bytes; the last one repeats) and the server then stops
 // writing to it. With no reply, or an empty one, the connection is kept
 // open and never answered, as a server that hangs.
+// How a reply is sent: all at once by default, or a few bytes at a time
+// with a pause between (a peer that trickles).
+struct LoopbackPace {
+    std::size_t bytes = 0;  // 0: everything at once
+    std::chrono::milliseconds interval{0};
+};
+
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::vector<std::string> replies = {}) : _replies(std::move(replies)) {
+    using Pace = LoopbackPace;
+
+    explicit LoopbackServer(std::vector<std::string> replies = {}, Pace pace = {})
+        : _replies(std::move(replies)), _pace(pace) {
         _listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -80,11 +91,21 @@ private:
             if (reply.empty()) continue;
             std::size_t sent = 0;
             while (sent < reply.size() && !_stopping) {
-                const ssize_t n = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                const std::size_t chunk = _pace.bytes == 0 ? reply.size() - sent : std::min(_pace.bytes, reply.size() - sent);
+                const ssize_t n = ::send(client, reply.data() + sent, chunk, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
+                if (_pace.bytes != 0) Sleep(_pace.interval);
             }
             ::shutdown(client, SHUT_WR);
+        }
+    }
+
+    // In short steps, so the server notices when it is asked to stop.
+    void Sleep(std::chrono::milliseconds duration) const {
+        const auto until = std::chrono::steady_clock::now() + duration;
+        while (!_stopping && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 
@@ -108,6 +129,7 @@ private:
     }
 
     std::vector<std::string> _replies;
+    Pace _pace;
     std::vector<int> _clients;
     int _listener = -1;
     int _port = 0;

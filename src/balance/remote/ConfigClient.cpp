@@ -91,6 +91,7 @@ void ConfigClient::ResetForTests() {
     _succeeded = false;
     _dataManager = ConfigDataManager();
     _localizationHook = nullptr;
+    _languageChanged.Clear();
     PrepareList() = Velto::Tools::CallbackList<void()>();
 }
 

@@ -40,6 +40,8 @@ public:
     // or when the hook has no text, the key itself.
     static std::string Localize(const std::string& key);
     static void SetLocalizationHook(LocalizationHook hook) { _localizationHook = std::move(hook); }
+    // Receives the new language code whenever the game's language changes.
+    static Velto::Tools::CallbackList<void(const std::string&)>& LanguageChangedEvent() { return _languageChanged; }
 
     // Forgets the start, the data and the subscribers (tests).
     static void ResetForTests();
@@ -56,6 +58,7 @@ private:
     static inline bool _frameHandlerAdded = false;
     static inline ConfigDataManager _dataManager;
     static inline LocalizationHook _localizationHook;
+    static inline Velto::Tools::CallbackList<void(const std::string&)> _languageChanged;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "balance/schema/BalanceLoader.h"
 
+#include "balance/schema/BalanceRanges.h"
 #include "balance/schema/BalanceRequirements.h"
 #include "balance/schema/ConfigParser.h"
 
@@ -18,6 +19,7 @@ BalanceLoadReport BalanceLoader::Load(const ConfigDocuments& documents, std::vec
     // repeat what is already reported.
     if (problems.empty()) {
         BalanceRequirements::Check(*report.Data, problems);
+        BalanceRanges::Check(*report.Data, problems);
     }
     report.Problems = std::move(problems);
     report.Success = report.Problems.empty();

@@ -1,6 +1,7 @@
 #include "balance/schema/BalanceRequirements.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -99,6 +100,31 @@ public:
         } else if (!((*health)->StartValue > 0.0f)) {
             AtRecord(**health, "startValue",
                      fmt::format("expected a Health start value above 0, found {0}", (*health)->StartValue));
+        } else {
+            CheckHealthStep(**health);
+        }
+    }
+
+    // The chef's health keeps its fraction when the maximum changes, which
+    // needs a maximum above 0 at every level the track can reach.
+    void CheckHealthStep(const Upgrades::UpgradeData& track) {
+        const float step = track.ValueStep;
+        if (!std::isfinite(step)) {
+            AtRecord(track, "valueStep", fmt::format("expected a finite Health step, found {0}", step));
+            return;
+        }
+        if (step >= 0.0f) return;
+        if (track.MaxLevel < 0) {
+            AtRecord(track, "valueStep",
+                     fmt::format("expected a Health step of 0 or more on a track without a cap, found {0}", step));
+            return;
+        }
+        const double levels = static_cast<double>(track.MaxLevel) - static_cast<double>(track.StartLevel);
+        const double lowest = static_cast<double>(track.StartValue) + std::max(0.0, levels) * step;
+        if (!(lowest > 0.0)) {
+            AtRecord(track, "valueStep",
+                     fmt::format("expected Health to stay above 0 up to level {0}, it reaches {1}", track.MaxLevel,
+                                 lowest));
         }
     }
 

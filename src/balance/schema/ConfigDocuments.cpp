@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "balance/schema/RecordKind.h"
+#include "engine/json/JsonInput.h"
 
 namespace Game {
 
@@ -34,14 +33,13 @@ ConfigDocuments ConfigDocuments::ReadDirectory(const std::string& directory, std
             problems.push_back(fmt::format("{0}: unknown document, no record kind is named \"{1}\"", file.string(), kind));
             continue;
         }
-        std::ifstream stream(file, std::ios::binary);
-        std::ostringstream text;
-        text << stream.rdbuf();
-        if (!stream) {
-            problems.push_back(fmt::format("{0}: cannot be read", file.string()));
+        std::string error;
+        auto text = Engine::InputFile::Read(file.string(), Engine::JsonLimits{}.maxBytes, error);
+        if (!text) {
+            problems.push_back(std::move(error));
             continue;
         }
-        result.Documents.push_back(ConfigDocument{kind, file.string(), text.str()});
+        result.Documents.push_back(ConfigDocument{kind, file.string(), std::move(*text)});
     }
     return result;
 }

@@ -11,24 +11,10 @@
 #include "balance/models/stage/GuestView.h"
 #include "balance/schema/RecordKind.h"
 #include "balance/schema/RecordReader.h"
+#include "engine/json/JsonInput.h"
 
 namespace Game {
 namespace {
-
-std::string DescribeSyntaxError(const std::string& text, const nlohmann::json::parse_error& error) {
-    // The parser counts the offending character as read.
-    const std::size_t offset = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
-    const std::size_t lineStart = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-    const std::size_t column = lineStart == std::string::npos ? offset + 1 : offset - lineStart;
-    std::string reason = error.what();
-    const std::size_t columnAt = reason.find("column");
-    const std::size_t colon = columnAt == std::string::npos ? std::string::npos : reason.find(": ", columnAt);
-    if (colon != std::string::npos) {
-        reason = reason.substr(colon + 2);
-    }
-    return fmt::format("invalid JSON at line {0}, column {1}: {2}", line, column, reason);
-}
 
 class DocumentParser {
 public:
@@ -36,13 +22,13 @@ public:
 
     void Parse(const ConfigDocument& document) {
         const RecordKind* kind = FindRecordKind(document.Kind);
-        nlohmann::json root;
-        try {
-            root = nlohmann::json::parse(document.Text);
-        } catch (const nlohmann::json::parse_error& error) {
-            _problems.push_back(fmt::format("{0}: {1}", document.Path, DescribeSyntaxError(document.Text, error)));
+        std::string error;
+        auto parsed = Engine::JsonInput::Parse(document.Text, document.Path, error);
+        if (!parsed) {
+            _problems.push_back(std::move(error));
             return;
         }
+        const nlohmann::json& root = *parsed;
         if (!root.is_array()) {
             _problems.push_back(
                 fmt::format("{0}: expected an array of {1} records, found {2}", document.Path, kind->Name, DescribeJson(root)));

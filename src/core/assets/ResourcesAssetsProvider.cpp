@@ -1,11 +1,11 @@
 #include "core/assets/ResourcesAssetsProvider.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -39,12 +39,12 @@ Engine::Object* ResourcesAssetsProvider::Load(const std::string& id) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
 
-    std::ifstream file(path);
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    std::string error;
+    const nlohmann::json document = Engine::JsonInput::Read(path.string(), error).value_or(nlohmann::json());
     std::unique_ptr<Engine::Object> asset;
     if (document.is_object() && document.contains("sprites")) {
         std::string error;
-        asset = Engine::SpriteAtlas::FromJson(document, id, error);
+        asset = Engine::SpriteAtlas::FromJson(document, id, error, path.parent_path().string());
         if (!asset) Velto::Tools::Log::Log::Error(this, path.string() + ": " + error);
     } else {
         // The builder reports malformed files itself.

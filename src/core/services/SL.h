@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 
 #include "core/services/IServiceLocator.h"
@@ -25,6 +26,16 @@ public:
     template <class T>
     static void Resolve(T*& service) {
         Locator().Resolve<T>(service);
+    }
+
+    // The registered service, or null before the set-up registered it.
+    template <class T>
+    static T* TryResolve() {
+        try {
+            return &Resolve<T>();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
 
     // Registers in the installed locator, which must be a SimpleServiceLocator.

@@ -17,9 +17,13 @@ class ISignalBus {
 public:
     virtual ~ISignalBus() = default;
 
+    // A type nobody ever subscribed to has no collection; firing it makes none.
     template <class TSignal>
     void Fire(const TSignal& evt) {
-        GetWrapper<TSignal>().Fire(evt);
+        static_assert(std::is_base_of_v<ISignal, TSignal>, "signal types derive from ISignal");
+        if (ISignalTargetsCollection* collection = FindCollection(SignalKey::Of<TSignal>())) {
+            static_cast<SignalTargetsCollection<TSignal>&>(*collection).Fire(evt);
+        }
     }
 
     template <class TSignal>
@@ -57,6 +61,8 @@ protected:
     }
 
     virtual ISignalTargetsCollection& GetCollection(const SignalKey& key) = 0;
+    // The collection when it exists; a bus may create it here as well.
+    virtual ISignalTargetsCollection* FindCollection(const SignalKey& key) { return &GetCollection(key); }
 };
 
 }  // namespace Game::Signals

@@ -20,6 +20,9 @@ protected:
         }
         return CreateCollection(key);
     }
+    ISignalTargetsCollection* FindCollection(const SignalKey& key) override {
+        return key.Slot < _actions.size() ? _actions[key.Slot].get() : nullptr;
+    }
 
 private:
     ISignalTargetsCollection& CreateCollection(const SignalKey& key);

@@ -48,7 +48,8 @@ public:
         (_isFiring ? _addedWhileFiring : _targets).emplace_back(id, std::move(action), isSingle);
     }
 
-    // Marks the first target whose action equals action, marked or not.
+    // Marks the first target whose action equals action and that is not
+    // marked yet, so each Unsubscribe undoes one Subscribe, during a firing too.
     void Unsubscribe(const SignalAction<T>& action) {
         if (SignalTarget<T>* target = FindFirst(action)) {
             MarkForDelete(*target);
@@ -83,7 +84,7 @@ private:
     SignalTarget<T>* FindFirst(const SignalAction<T>& action) {
         for (auto* list : {&_targets, &_addedWhileFiring}) {
             for (SignalTarget<T>& target : *list) {
-                if (target.Action() == action) {
+                if (!target.DeleteMark && target.Action() == action) {
                     return &target;
                 }
             }

@@ -23,15 +23,7 @@ namespace {
 
 using Models::ResourceType;
 using Models::StatType;
-
-template <class T>
-T* TryResolve() {
-    try {
-        return &Services::SL::Resolve<T>();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
+using Services::SL;
 
 bool TryParseAmount(const std::string& text, long long& amount) {
     const char* end = text.data() + text.size();
@@ -77,7 +69,7 @@ bool EconomyCommands::ExecuteGive(const std::string& resourceTypeName, long long
         error = *problem;
         return false;
     }
-    IResourcesSystem* resources = TryResolve<IResourcesSystem>();
+    IResourcesSystem* resources = SL::TryResolve<IResourcesSystem>();
     if (resources == nullptr) {
         error = "the resources system is not set up";
         return false;
@@ -92,7 +84,7 @@ bool EconomyCommands::ExecuteUpgrade(const std::string& statTypeName, std::strin
         error = fmt::format("unknown StatType \"{0}\"", statTypeName);
         return false;
     }
-    IUpgradesSystem* upgrades = TryResolve<IUpgradesSystem>();
+    IUpgradesSystem* upgrades = SL::TryResolve<IUpgradesSystem>();
     if (upgrades == nullptr) {
         error = "the upgrades system is not set up";
         return false;
@@ -120,20 +112,20 @@ bool EconomyCommands::RunUpgradeCommand(const std::vector<std::string>& argument
 }
 
 void EconomyCommands::WriteSummary(nlohmann::ordered_json& summary) {
-    if (auto* levels = TryResolve<ILevelSystem>()) summary["level"] = levels->GetLevelsSystemSetup().CurrentLevel;
-    if (auto* resources = dynamic_cast<ResourcesSystem*>(TryResolve<IResourcesSystem>())) {
+    if (auto* levels = SL::TryResolve<ILevelSystem>()) summary["level"] = levels->GetLevelsSystemSetup().CurrentLevel;
+    if (auto* resources = dynamic_cast<ResourcesSystem*>(SL::TryResolve<IResourcesSystem>())) {
         nlohmann::ordered_json amounts = nlohmann::ordered_json::object();
         for (const ResourceType type : resources->ResourceTypes()) {
             amounts[EnumText::Of(type)] = resources->GetResourceAmount(type);
         }
         summary["resources"] = std::move(amounts);
     }
-    if (auto* stats = dynamic_cast<StatsSystem*>(TryResolve<IStatsSystem>())) {
+    if (auto* stats = dynamic_cast<StatsSystem*>(SL::TryResolve<IStatsSystem>())) {
         nlohmann::ordered_json values = nlohmann::ordered_json::object();
         for (const auto& [type, value] : stats->StatValues()) values[EnumText::Of(type)] = value;
         summary["stats"] = std::move(values);
     }
-    if (auto* upgrades = dynamic_cast<UpgradesSystem*>(TryResolve<IUpgradesSystem>())) {
+    if (auto* upgrades = dynamic_cast<UpgradesSystem*>(SL::TryResolve<IUpgradesSystem>())) {
         nlohmann::ordered_json levels = nlohmann::ordered_json::object();
         for (const StatType type : upgrades->TrackTypes()) levels[EnumText::Of(type)] = upgrades->GetUpgradeLevel(type);
         summary["upgradeLevels"] = std::move(levels);

@@ -46,6 +46,12 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::SetControllerResolver(ControllerResolver resolver) { R().resolver = std::move(resolver); }
 
+const AnimatorController* Animator::ResolveController(const std::string& address) {
+    const AnimatorController* resolved = R().resolver ? R().resolver(address) : nullptr;
+    if (resolved == nullptr) Debug::LogError(fmt::format("Animator controller \"{0}\" could not be found", address));
+    return resolved;
+}
+
 void Animator::Awake() {
     if (Controller() != nullptr || controllerAddress.empty()) return;
     const AnimatorController* resolved = R().resolver ? R().resolver(controllerAddress) : nullptr;
@@ -73,7 +79,21 @@ void Animator::SetController(const AnimatorController* controller) {
     _state = -1;
     _next = -1;
     if (controller == nullptr) return;
-    for (const auto& parameter : controller->Parameters()) Slot(parameter.hash, parameter.type);
+    // The controller's parameters first, in its order (conditions know their
+    // places), then any set before that the controller does not declare.
+    std::vector<Parameter> ordered;
+    ordered.reserve(controller->Parameters().size() + _parameters.size());
+    for (const auto& declared : controller->Parameters()) {
+        const Parameter* existing = Find(declared.hash);
+        Parameter parameter = existing != nullptr ? *existing : Parameter{};
+        parameter.hash = declared.hash;
+        if (existing == nullptr) parameter.type = declared.type;
+        ordered.push_back(parameter);
+    }
+    for (const auto& parameter : _parameters) {
+        if (controller->FindParameter(parameter.hash) == nullptr) ordered.push_back(parameter);
+    }
+    _parameters = std::move(ordered);
     EnterState(controller->DefaultState(), 0.0f);
 }
 
@@ -242,9 +262,17 @@ void Animator::Advance(float deltaTime) {
     EvaluateTransitions();
 }
 
+const Animator::Parameter* Animator::Find(const AnimatorCondition& condition) const {
+    const auto index = static_cast<std::size_t>(condition.parameterIndex);
+    if (condition.parameterIndex >= 0 && index < _parameters.size() && _parameters[index].hash == condition.parameterHash) {
+        return &_parameters[index];
+    }
+    return Find(condition.parameterHash);
+}
+
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const auto& condition : transition.conditions) {
-        const Parameter* p = Find(condition.parameterHash);
+        const Parameter* p = Find(condition);
         const bool isInt = p != nullptr && p->type == AnimatorParameterType::Int;
         const float value = p == nullptr ? 0.0f : (isInt ? static_cast<float>(p->intValue) : p->floatValue);
         bool holds = false;
@@ -275,11 +303,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 
 void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
     for (const auto& condition : transition.conditions) {
-        for (auto& parameter : _parameters) {
-            if (parameter.hash == condition.parameterHash && parameter.type == AnimatorParameterType::Trigger) {
-                parameter.boolValue = false;
-            }
-        }
+        auto* parameter = const_cast<Parameter*>(Find(condition));
+        if (parameter != nullptr && parameter->type == AnimatorParameterType::Trigger) parameter->boolValue = false;
     }
 }
 

@@ -78,6 +78,9 @@ public:
     // Resolves "controller" addresses of animators built from data.
     using ControllerResolver = std::function<const AnimatorController*(const std::string& address)>;
     static void SetControllerResolver(ControllerResolver resolver);
+    // The controller at a catalog address through the installed resolver;
+    // nullptr (after an error line) when there is none. For animators made in code.
+    static const AnimatorController* ResolveController(const std::string& address);
 
     // Editor-set.
     float speed = 1.0f;
@@ -101,6 +104,7 @@ private:
 
     Parameter& Slot(int hash, AnimatorParameterType type);
     const Parameter* Find(int hash) const;
+    const Parameter* Find(const AnimatorCondition& condition) const;
     int ResolveState(int hash, const char* caller);
     void EnterState(int index, float time);
     void StartFade(int index, float duration, float startTime);

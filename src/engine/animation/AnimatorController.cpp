@@ -1,12 +1,11 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/json/JsonInput.h"
 
 namespace Engine {
 
@@ -271,21 +270,13 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path,
                                                                  std::vector<std::string>& errors) {
-    std::ifstream file(path);
-    if (!file) {
-        errors.push_back(fmt::format("{0}: cannot be read", path));
+    std::string error;
+    const auto document = JsonInput::Read<json>(path, error);
+    if (!document) {
+        errors.push_back(std::move(error));
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    json document;
-    try {
-        document = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        errors.push_back(fmt::format("{0}: not valid JSON: {1}", path, e.what()));
-        return nullptr;
-    }
-    return FromJson(document, path, errors);
+    return FromJson(*document, path, errors);
 }
 
 int AnimatorController::AddState(std::string name, float duration, bool loop, float speed) {
@@ -307,7 +298,10 @@ void AnimatorController::AddParameter(std::string name, AnimatorParameterType ty
     _parameters.push_back(std::move(parameter));
 }
 
-void AnimatorController::AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
+void AnimatorController::AddTransition(AnimatorTransition transition) {
+    for (auto& condition : transition.conditions) condition.parameterIndex = FindParameterIndex(condition.parameterHash);
+    _transitions.push_back(std::move(transition));
+}
 
 int AnimatorController::FindState(int hash) const {
     for (std::size_t i = 0; i < _states.size(); ++i) {
@@ -319,10 +313,15 @@ int AnimatorController::FindState(int hash) const {
 int AnimatorController::FindState(std::string_view name) const { return FindState(Animator::StringToHash(name)); }
 
 const AnimatorParameter* AnimatorController::FindParameter(int hash) const {
-    for (const auto& parameter : _parameters) {
-        if (parameter.hash == hash) return &parameter;
+    const int index = FindParameterIndex(hash);
+    return index >= 0 ? &_parameters[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int AnimatorController::FindParameterIndex(int hash) const {
+    for (std::size_t i = 0; i < _parameters.size(); ++i) {
+        if (_parameters[i].hash == hash) return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 }  // namespace Engine

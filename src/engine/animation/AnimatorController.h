@@ -36,6 +36,10 @@ enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorCondition {
     int parameterHash = 0;
+    // Place of the parameter in the controller's list, found when the
+    // transition is added (-1: not declared then); animators keep the
+    // controller's parameters at those places, so a check needs no search.
+    int parameterIndex = -1;
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0.0f;
 };
@@ -77,6 +81,7 @@ public:
     int FindState(int hash) const;
     int FindState(std::string_view name) const;
     const AnimatorParameter* FindParameter(int hash) const;
+    int FindParameterIndex(int hash) const;
 
 private:
     std::vector<AnimatorState> _states;

@@ -9,8 +9,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Debug.h"
-#include "engine/platform/DurableFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/TemplateBuilder.h"
@@ -37,16 +37,18 @@ struct AssetLoad {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::size_t MaxAssetFileBytes = 16 * 1024 * 1024;
+constexpr int MaxRequirementDepth = 8;
 
 struct CatalogEntry {
     std::string kind;
     std::string file;
+    std::vector<std::string> required;  // addresses loaded with it
 };
 
 struct LoadedAsset {
     std::unique_ptr<Object> asset;
     int references = 0;
+    std::vector<std::string> required;
 };
 
 struct CatalogState {
@@ -75,15 +77,11 @@ std::unique_ptr<Object> LoadTemplateFile(const std::string& path, std::string& e
 }
 
 std::unique_ptr<Object> LoadAtlasFile(const std::string& path, std::string& error) {
-    const auto text = DurableFile::Read(path, MaxAssetFileBytes, &error);
-    if (!text) return nullptr;
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        error = fmt::format("{0}: not valid JSON", path);
-        return nullptr;
-    }
+    const auto document = JsonInput::Read(path, error);
+    if (!document) return nullptr;
     std::string problem;
-    auto atlas = SpriteAtlas::FromJson(document, fs::path(path).stem().string(), problem);
+    auto atlas = SpriteAtlas::FromJson(*document, fs::path(path).stem().string(), problem,
+                                       fs::path(path).parent_path().string());
     if (!atlas) error = fmt::format("{0}: {1}", path, problem);
     return atlas;
 }
@@ -113,6 +111,17 @@ bool IsSafeRelative(const std::string& file) {
     return true;
 }
 
+bool ReadRequired(const nlohmann::json& entry, std::vector<std::string>& required) {
+    const auto list = entry.find("requires");
+    if (list == entry.end()) return true;
+    if (!list->is_array()) return false;
+    for (const auto& address : *list) {
+        if (!address.is_string()) return false;
+        required.push_back(address.get<std::string>());
+    }
+    return true;
+}
+
 void ReadCatalog(CatalogState& s) {
     if (s.catalogRead) return;
     s.catalogRead = true;
@@ -120,19 +129,18 @@ void ReadCatalog(CatalogState& s) {
     s.catalogError.clear();
     const std::string path = (fs::path(AssetCatalog::Root()) / "catalog.json").string();
     std::string error;
-    const auto text = DurableFile::Read(path, MaxAssetFileBytes, &error);
-    if (!text) {
+    const auto document = JsonInput::Read(path, error);
+    if (!document) {
         s.catalogError = fmt::format("Cannot read the asset catalog: {0}", error);
         Debug::LogError(s.catalogError);
         return;
     }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    if (!document->is_object()) {
         s.catalogError = fmt::format("The asset catalog {0} is not a JSON object", path);
         Debug::LogError(s.catalogError);
         return;
     }
-    for (const auto& [address, entry] : document.items()) {
+    for (const auto& [address, entry] : document->items()) {
         const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
         const auto file = entry.is_object() ? entry.find("file") : entry.end();
         if (!entry.is_object() || kind == entry.end() || !kind->is_string() || file == entry.end() ||
@@ -140,12 +148,45 @@ void ReadCatalog(CatalogState& s) {
             Debug::LogError(fmt::format("{0}: entry \"{1}\" needs a \"kind\" and a relative \"file\"", path, address));
             continue;
         }
-        s.entries[address] = CatalogEntry{kind->get<std::string>(), file->get<std::string>()};
+        std::vector<std::string> required;
+        if (!ReadRequired(entry, required)) {
+            Debug::LogError(fmt::format("{0}: entry \"{1}\": \"requires\" must be a list of addresses", path, address));
+            continue;
+        }
+        s.entries[address] = CatalogEntry{kind->get<std::string>(), file->get<std::string>(), std::move(required)};
     }
 }
 
+void Unreference(CatalogState& s, const std::string& address) {
+    const auto it = s.loaded.find(address);
+    if (it == s.loaded.end()) return;
+    if (--it->second.references > 0) return;
+    const std::vector<std::string> required = std::move(it->second.required);
+    s.loaded.erase(it);
+    for (const std::string& other : required) Unreference(s, other);
+}
+
+Object* Acquire(CatalogState& s, const std::string& address, std::string& error, int depth = 0);
+
+// What an asset names is loaded before it, so it can be used as soon as the asset is.
+bool AcquireRequired(CatalogState& s, const std::string& address, const std::vector<std::string>& required,
+                     std::string& error, int depth) {
+    if (!required.empty() && depth >= MaxRequirementDepth) {
+        error = fmt::format("Address \"{0}\": required assets nest more than {1} deep", address, MaxRequirementDepth);
+        return false;
+    }
+    for (std::size_t i = 0; i < required.size(); ++i) {
+        std::string inner;
+        if (Acquire(s, required[i], inner, depth + 1) != nullptr) continue;
+        for (std::size_t j = 0; j < i; ++j) Unreference(s, required[j]);
+        error = fmt::format("Address \"{0}\" requires \"{1}\": {2}", address, required[i], inner);
+        return false;
+    }
+    return true;
+}
+
 // Loads the asset of `address` into the shared table, or says why not.
-Object* Acquire(CatalogState& s, const std::string& address, std::string& error) {
+Object* Acquire(CatalogState& s, const std::string& address, std::string& error, int depth) {
     if (auto it = s.loaded.find(address); it != s.loaded.end()) {
         ++it->second.references;
         return it->second.asset.get();
@@ -163,23 +204,21 @@ Object* Acquire(CatalogState& s, const std::string& address, std::string& error)
         error = fmt::format("Address \"{0}\": no loader for kind \"{1}\"", address, entry->second.kind);
         return nullptr;
     }
+    const std::vector<std::string> required = entry->second.required;
+    if (!AcquireRequired(s, address, required, error, depth)) return nullptr;
     const std::string path = (fs::path(AssetCatalog::Root()) / entry->second.file).string();
     std::unique_ptr<Object> asset = loader->second(path, error);
     if (!asset) {
         if (error.empty()) error = fmt::format("Address \"{0}\": cannot load {1}", address, path);
+        for (const std::string& other : required) Unreference(s, other);
         return nullptr;
     }
     if (asset->Name().empty()) asset->SetName(address);
     LoadedAsset& slot = s.loaded[address];
     slot.asset = std::move(asset);
     slot.references = 1;
+    slot.required = required;
     return slot.asset.get();
-}
-
-void Unreference(CatalogState& s, const std::string& address) {
-    const auto it = s.loaded.find(address);
-    if (it == s.loaded.end()) return;
-    if (--it->second.references <= 0) s.loaded.erase(it);
 }
 
 void Finish(CatalogState& s, Detail::AssetLoad& load) {
@@ -253,6 +292,16 @@ Object* AssetCatalog::FindLoaded(const std::string& address) {
     const auto& loaded = State().loaded;
     const auto it = loaded.find(address);
     return it == loaded.end() ? nullptr : it->second.asset.get();
+}
+
+std::vector<std::string> AssetCatalog::FilesOfKind(const std::string& kind) {
+    CatalogState& s = State();
+    ReadCatalog(s);
+    std::vector<std::string> files;
+    for (const auto& [address, entry] : s.entries) {
+        if (entry.kind == kind) files.push_back((fs::path(Root()) / entry.file).string());
+    }
+    return files;
 }
 
 bool AssetCatalog::Contains(const std::string& address) {

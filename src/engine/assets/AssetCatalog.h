@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/scene/Object.h"
@@ -11,8 +12,10 @@
 namespace Engine {
 
 // Assets by string address. "<root>/catalog.json" maps each address to a kind
-// and a file relative to the root:
-//   {"UI.Hud": {"kind": "template", "file": "templates/Hud.json"}, ...}
+// and a file relative to the root, and optionally the addresses the asset
+// names (loaded before it and kept while it is loaded):
+//   {"UI.Hud": {"kind": "template", "file": "templates/Hud.json"},
+//    "Views.Guest": {"kind": "template", "file": "...", "requires": ["Guest.Animator"]}, ...}
 // Kinds: "template" and "effect" (scene-object trees built by the template
 // builder), "atlas" (SpriteAtlas), "animator" (AnimatorController). Other
 // kinds can be added with RegisterLoader. Loads are asynchronous: a load asked for in one frame
@@ -40,6 +43,8 @@ public:
     static T* FindLoaded(const std::string& address) { return dynamic_cast<T*>(FindLoaded(address)); }
 
     static bool Contains(const std::string& address);
+    // Paths of the files of every address of that kind, in address order.
+    static std::vector<std::string> FilesOfKind(const std::string& kind);
     static void RegisterLoader(const std::string& kind, Loader loader);
 
     // Folder holding catalog.json; default "<content>/assets". Forgets the

@@ -1,5 +1,7 @@
 #include "engine/assets/SpriteAtlas.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -36,6 +38,12 @@ bool ReadRect(const nlohmann::json& value, Rect& out) {
     return true;
 }
 
+// The image lives beside the atlas: no folders, so content cannot point elsewhere.
+bool IsPlainFileName(const std::string& file) {
+    return !file.empty() && file != "." && file != ".." && file.find('/') == std::string::npos &&
+           file.find('\\') == std::string::npos;
+}
+
 }  // namespace
 
 std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
@@ -45,18 +53,27 @@ std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) cons
 
 void SpriteAtlas::AddSprite(Sprite sprite) {
     sprite.atlas = Name();
+    sprite.image = _imageFile;
     std::string key = sprite.name;
     _sprites[std::move(key)] = std::make_shared<const Sprite>(std::move(sprite));
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& document, const std::string& name,
-                                                   std::string& error) {
-    const auto sprites = document.find("sprites");
+                                                   std::string& error, const std::string& directory) {
+    const auto sprites = document.is_object() ? document.find("sprites") : document.end();
     if (!document.is_object() || sprites == document.end() || !sprites->is_object()) {
         error = "expected an object with a \"sprites\" object";
         return nullptr;
     }
     auto atlas = std::make_unique<SpriteAtlas>(name);
+    if (const auto image = document.find("image"); image != document.end()) {
+        if (!image->is_string() || !IsPlainFileName(image->get<std::string>())) {
+            error = "\"image\" must name a file beside the atlas";
+            return nullptr;
+        }
+        atlas->_imageFile = directory.empty() ? image->get<std::string>()
+                                              : (std::filesystem::path(directory) / image->get<std::string>()).string();
+    }
     for (const auto& [spriteName, entry] : sprites->items()) {
         if (!entry.is_object()) {
             error = fmt::format("sprite \"{0}\" is not an object", spriteName);
@@ -71,6 +88,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& documen
         if (const auto color = entry.find("color"); color != entry.end() && !ReadColor(*color, sprite.color)) {
             error = fmt::format("sprite \"{0}\": bad \"color\"", spriteName);
             return nullptr;
+        }
+        if (const auto border = entry.find("border"); border != entry.end()) {
+            if (!border->is_number() || border->get<float>() < 0.0f) {
+                error = fmt::format("sprite \"{0}\": \"border\" must be a number of pixels, 0 or more", spriteName);
+                return nullptr;
+            }
+            sprite.border = border->get<float>();
         }
         if (const auto shape = entry.find("shape"); shape != entry.end()) {
             if (!shape->is_string()) {

@@ -55,6 +55,10 @@ void ParticleEffect::OnDisable() {
 
 void ParticleEffect::OnDestroy() { R().effects.Remove(this); }
 
+void ParticleEffect::ForEachActive(const std::function<void(const ParticleEffect&)>& visit) {
+    R().effects.ForEach([&visit](ParticleEffect& effect) { visit(effect); });
+}
+
 void ParticleEffect::Play() {
     _time = 0.0f;
     _playing = true;

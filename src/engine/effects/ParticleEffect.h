@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -37,6 +39,9 @@ public:
     void Advance(float deltaTime);
     // The frame step: every enabled effect, on scaled time (Animation phase).
     static void AdvanceAll();
+
+    // Every enabled effect, in no particular order (the renderer draws the playing ones).
+    static void ForEachActive(const std::function<void(const ParticleEffect&)>& visit);
 
     // Editor-set.
     float duration = 1.0f;

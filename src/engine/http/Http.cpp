@@ -22,8 +22,10 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string url;
     std::string body;
-    std::size_t maxBodyBytes = 0;
+    std::size_t maxBodyBytes = HttpOptions::DefaultMaxBodyBytes;
+    bool keepBodyPrefix = false;
     bool bodyTooLarge = false;
+    bool bodyTruncated = false;
     double timeoutSeconds = 0.0;
     Clock::time_point deadline{};
     TaskCompletionSource<HttpResponse> completion;
@@ -60,8 +62,15 @@ CURLM* Multi() {
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
-    if (transfer->maxBodyBytes > 0 && transfer->body.size() + bytes > transfer->maxBodyBytes) {
-        transfer->bodyTooLarge = true;
+    // Checked here, after decompression, so a small compressed body can't
+    // grow past the limit either.
+    if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
+        if (transfer->keepBodyPrefix) {
+            transfer->body.append(data, transfer->maxBodyBytes - transfer->body.size());
+            transfer->bodyTruncated = true;
+        } else {
+            transfer->bodyTooLarge = true;
+        }
         return 0;  // aborts the transfer with a write error
     }
     transfer->body.append(data, bytes);
@@ -80,7 +89,8 @@ std::string Describe(const Transfer& transfer, CURLcode code) {
 HttpResponse MakeResponse(Transfer& transfer, CURLcode code) {
     HttpResponse response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-    if (code != CURLE_OK) {
+    response.bodyTruncated = transfer.bodyTruncated;
+    if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && transfer.bodyTruncated)) {
         response.error = Describe(transfer, code);
     } else if (response.statusCode >= 400) {
         response.error = fmt::format("HTTP error {0}", response.statusCode);
@@ -143,24 +153,14 @@ bool Configure(Transfer& t, const HttpOptions& options, std::string& error) {
 
 }  // namespace
 
-void HttpRequest::Cancel() const {
-    if (_id != 0) Http::Cancel(_id);
-}
-
-Task<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes) {
-    HttpOptions options;
-    options.timeoutSeconds = timeoutSeconds;
-    options.maxBodyBytes = maxBodyBytes;
-    return Send(url, options).Completion();
-}
-
 HttpRequest Http::Send(const std::string& url, const HttpOptions& options) {
     Multi();
     HttpState& s = State();
     auto transfer = std::make_unique<Transfer>();
     transfer->id = s.nextId++;
     transfer->url = url;
-    transfer->maxBodyBytes = options.maxBodyBytes;
+    transfer->maxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : HttpOptions::DefaultMaxBodyBytes;
+    transfer->keepBodyPrefix = options.keepBodyPrefix;
     transfer->timeoutSeconds = options.timeoutSeconds;
     transfer->deadline = options.timeoutSeconds > 0.0
                              ? Clock::now() + std::chrono::duration_cast<Clock::duration>(

@@ -10,8 +10,12 @@
 namespace Engine {
 
 struct HttpOptions {
+    // Every body is outside input: none is kept beyond this, after decompression.
+    static constexpr std::size_t DefaultMaxBodyBytes = 8u * 1024u * 1024u;
+
     double timeoutSeconds = 10.0;  // whole transfer; <= 0: no limit
-    std::size_t maxBodyBytes = 0;  // 0: no limit; a longer body fails the request
+    std::size_t maxBodyBytes = 0;  // 0: DefaultMaxBodyBytes; a longer body fails the request...
+    bool keepBodyPrefix = false;   // ...or, when set, ends it there as an answer with its first maxBodyBytes
     std::vector<std::string> headers;  // "Name: value"
 };
 
@@ -38,6 +42,7 @@ private:
 // "timed out"); only a cancelled request ends its task as cancelled.
 class Http {
 public:
+    // maxBodyBytes 0: HttpOptions::DefaultMaxBodyBytes.
     static Task<HttpResponse> Get(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes = 0);
     static HttpRequest Send(const std::string& url, const HttpOptions& options);
     static void Cancel(int requestId);

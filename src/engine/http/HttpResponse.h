@@ -10,6 +10,7 @@ struct HttpResponse {
     long statusCode = 0;  // 0 when no answer arrived
     std::string body;
     std::string error;
+    bool bodyTruncated = false;  // the transfer was ended at the body limit (HttpOptions::keepBodyPrefix)
 
     bool IsSuccess() const { return error.empty(); }
 };

@@ -14,6 +14,7 @@ HeadlessBackend::HeadlessBackend(int fps, double speed) : _step(0.0f), _speed(sp
 
 bool HeadlessBackend::Init() {
     _elapsed = 0.0;
+    _frames = 0;
     _background = 0.0;
     _start = std::chrono::steady_clock::now();
     return true;
@@ -29,6 +30,7 @@ bool HeadlessBackend::Step() {
     // The simulated clock is the real clock, so a run does not depend on the machine.
     _elapsed += _step;
     FrameLoop::RunFrame(_step, _elapsed + _background);
+    ++_frames;
     if (_speed > 0.0) {
         const auto due = _start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(_elapsed / _speed));

@@ -1,11 +1,15 @@
 #include "engine/platform/Debug.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/OutputFile.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +24,7 @@ struct LogState {
     int nextToken = 1;
     std::vector<std::pair<int, std::shared_ptr<Debug::Sink>>> sinks;
     std::string line;  // reused so a steady stream of lines does not allocate
+    std::string openError;
 };
 
 LogState& State() {
@@ -78,11 +83,20 @@ void Debug::SetQuiet(bool quiet) {
 bool Debug::OpenLogFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) return false;
+    const int fd = OutputFile::Open(path, &s.openError);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+    if (file == nullptr) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     if (s.file != nullptr) std::fclose(s.file);
     s.file = file;
     return true;
+}
+
+std::string Debug::LogFileError() {
+    std::lock_guard lock(State().mutex);
+    return State().openError;
 }
 
 void Debug::CloseLogFile() {

@@ -22,6 +22,8 @@ public:
 
     static void SetQuiet(bool quiet);  // no info lines on standard output
     static bool OpenLogFile(const std::string& path);
+    // Why the last OpenLogFile failed.
+    static std::string LogFileError();
     static void CloseLogFile();
 
     using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -16,6 +16,11 @@ public:
     // Reads the whole file; nullopt when it cannot be read or exceeds maxBytes.
     static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes,
                                            std::string* error = nullptr);
+    // A second name for the file's content at `copy` (which must not exist):
+    // a hard link, which keeps even bytes that can't be read, else a durable
+    // copy of at most maxBytes.
+    static bool KeepCopy(const std::string& path, const std::string& copy, std::size_t maxBytes,
+                         std::string* error = nullptr);
 };
 
 }  // namespace Engine

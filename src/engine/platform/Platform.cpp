@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -20,6 +22,7 @@ namespace fs = std::filesystem;
 struct PlatformState {
     std::string dataDirectory;
     bool dataDirectoryReady = false;
+    std::string dataDirectoryError;
     std::string contentDirectory;
     bool contentDirectoryReady = false;
     std::string version;
@@ -93,6 +96,24 @@ std::string SystemLocale() {
     return {};
 }
 
+// The real reason a directory can't be made: the nearest part of the path
+// that exists and is in the way, rather than the bare error code.
+std::string CreationProblem(const fs::path& directory, const std::error_code& error) {
+    std::error_code ignored;
+    if (fs::exists(directory, ignored)) return fmt::format("{0} exists and is not a directory", directory.string());
+    for (fs::path part = directory.parent_path(); !part.empty(); part = part.parent_path()) {
+        if (fs::exists(part, ignored)) {
+            if (!fs::is_directory(part, ignored)) return fmt::format("{0} is not a directory", part.string());
+            if (::access(part.c_str(), W_OK) != 0) {
+                return fmt::format("{0} is not writable: {1}", part.string(), std::strerror(errno));
+            }
+            return fmt::format("no directory can be made in {0}: {1}", part.string(), error.message());
+        }
+        if (part == part.parent_path()) break;
+    }
+    return error.message();
+}
+
 bool AllLetters(const std::string& text) {
     for (const char c : text) {
         if (std::isalpha(static_cast<unsigned char>(c)) == 0) return false;
@@ -108,12 +129,20 @@ const std::string& Platform::DataDirectory() {
         if (s.dataDirectory.empty()) s.dataDirectory = DefaultDataDirectory();
         std::error_code ec;
         fs::create_directories(s.dataDirectory, ec);
-        if (ec) {
-            Debug::LogError(fmt::format("Cannot create the data directory {0}: {1}", s.dataDirectory, ec.message()));
+        s.dataDirectoryError.clear();
+        if (ec || !fs::is_directory(s.dataDirectory, ec)) {
+            s.dataDirectoryError = fmt::format("Cannot create the data directory {0}: {1}", s.dataDirectory,
+                                               CreationProblem(s.dataDirectory, ec));
+            Debug::LogError(s.dataDirectoryError);
         }
         s.dataDirectoryReady = true;
     }
     return s.dataDirectory;
+}
+
+const std::string& Platform::DataDirectoryError() {
+    DataDirectory();
+    return State().dataDirectoryError;
 }
 
 void Platform::SetDataDirectory(std::string directory) {

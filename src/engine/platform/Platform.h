@@ -11,6 +11,9 @@ public:
     // ~/.local/share/bistro. Created on first use.
     static const std::string& DataDirectory();
     static void SetDataDirectory(std::string directory);
+    // Why the data directory could not be created (logged once, naming the
+    // part of the path in the way); empty when it exists.
+    static const std::string& DataDirectoryError();
 
     // Content root (--content), default: the bundled content folder.
     static const std::string& ContentDirectory();

@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -8,6 +9,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/DurableFile.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 
 namespace Engine {
@@ -41,18 +43,17 @@ nlohmann::json& Values() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return s.values;
     std::string error;
-    const auto text = DurableFile::Read(path, MaxSettingsBytes, &error);
-    if (!text) {
-        Debug::LogError(fmt::format("Cannot read settings: {0}", error));
-        return s.values;
-    }
     // A damaged file is left as it is until the next change replaces it.
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Debug::LogError(fmt::format("Settings file {0} is corrupt; using empty settings", path));
+    auto parsed = JsonInput::Read(path, error, {MaxSettingsBytes});
+    if (!parsed) {
+        Debug::LogError(fmt::format("Settings file is corrupt or unreadable: {0}; using empty settings", error));
         return s.values;
     }
-    s.values = std::move(parsed);
+    if (!parsed->is_object()) {
+        Debug::LogError(fmt::format("Settings file {0} is not a JSON object; using empty settings", path));
+        return s.values;
+    }
+    s.values = std::move(*parsed);
     return s.values;
 }
 
@@ -86,7 +87,10 @@ int Settings::GetInt(const std::string& key, int defaultValue) {
 float Settings::GetFloat(const std::string& key, float defaultValue) {
     const nlohmann::json* value = Find(key);
     if (value == nullptr || !value->is_number()) return defaultValue;
-    return value->get<float>();
+    // A double beyond the float range would not convert.
+    const double number = value->get<double>();
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) return defaultValue;
+    return static_cast<float>(number);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/math/Color.h"
@@ -25,16 +26,24 @@ public:
     bool billboard = true;
     int sortingOrder = 0;
 
+    ~SpriteRenderer() override;
+    // Enabled renderers of active objects, in no particular order.
+    static const std::vector<SpriteRenderer*>& Active();
+
     // The sprite set in code, else the one named in data once its atlas is
     // loaded; nullptr for a plain card.
     std::shared_ptr<const Sprite> GetSprite() const;
     void SetSprite(std::shared_ptr<const Sprite> sprite);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     mutable std::shared_ptr<const Sprite> _sprite;
 };
 
-// Adds "ShapeRenderer" and "SpriteRenderer" to the component registry.
+// Adds "ShapeRenderer", "SpriteRenderer" and "SkinnedMesh" to the component registry.
 void RegisterRenderingComponents();
 
 }  // namespace Engine

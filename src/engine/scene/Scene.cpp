@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/scene/ComponentRuntime.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,7 +11,9 @@ namespace Engine {
 
 Scene::Scene(std::string name, std::string path) : _name(std::move(name)), _path(std::move(path)) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    for (const AssetHandle& asset : _assets) AssetCatalog::Release(asset);
+}
 
 std::vector<SceneObject*> Scene::GetRootObjects() const {
     std::vector<SceneObject*> roots;

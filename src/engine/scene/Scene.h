@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetHandle.h"
+
 namespace Engine {
 
 class SceneObject;
@@ -38,6 +40,8 @@ private:
     std::string _name;
     std::string _path;
     std::vector<std::unique_ptr<SceneObject>> _roots;
+    // Catalog assets the scene file requires; released with the scene.
+    std::vector<AssetHandle> _assets;
     bool _loaded = true;
 };
 

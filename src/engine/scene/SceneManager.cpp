@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/AssetCatalog.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ComponentRuntime.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +23,8 @@ struct PendingLoad {
     LoadSceneMode mode;
     std::unique_ptr<Scene> scene;  // built, waiting for activation
 };
+
+enum class AssetsState { Loading, Failed, Ready };
 
 struct ManagerState {
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -143,8 +147,30 @@ public:
         load.scene = std::make_unique<Scene>(load.name, "scenes/" + load.name);
         load.scene->_loaded = false;
         for (auto& root : built.roots) load.scene->AddRoot(std::move(root));
+        for (const std::string& address : built.requiredAssets) {
+            load.scene->_assets.push_back(AssetCatalog::LoadAsync(address));
+        }
         load.operation->_progress = 0.9f;
         return true;
+    }
+
+    // The scene activates once the assets it requires have loaded; one that
+    // fails to load fails the scene.
+    static AssetsState CheckAssets(PendingLoad& load) {
+        for (const AssetHandle& asset : load.scene->_assets) {
+            if (!asset.IsDone()) return AssetsState::Loading;
+        }
+        for (const AssetHandle& asset : load.scene->_assets) {
+            if (asset.Status() != AssetLoadStatus::Failed) continue;
+            const std::string text =
+                fmt::format("Scene \"{0}\" cannot be loaded: {1}", load.name, asset.ErrorText());
+            Debug::LogError(text);
+            load.operation->_isDone = true;
+            load.operation->_progress = 1.0f;
+            load.operation->_completion.TrySetError(text);
+            return AssetsState::Failed;
+        }
+        return AssetsState::Ready;
     }
 
     static void Activate(PendingLoad& load) {
@@ -174,6 +200,12 @@ void SceneManager::PollLoads() {
     while (!s.loads.empty()) {
         PendingLoad& load = s.loads.front();
         if (!load.scene && !SceneLoading::Build(load)) {
+            s.loads.pop_front();
+            continue;
+        }
+        const AssetsState assets = SceneLoading::CheckAssets(load);
+        if (assets == AssetsState::Loading) return;
+        if (assets == AssetsState::Failed) {
             s.loads.pop_front();
             continue;
         }

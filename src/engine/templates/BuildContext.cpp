@@ -29,6 +29,8 @@ SceneObject* BuildContext::Resolve(std::string_view path, std::string& problem) 
         } else if (path.size() > _basePath.size() && path.substr(0, _basePath.size()) == _basePath &&
                    path[_basePath.size()] == '/') {
             found = _roots.front()->Find(path.substr(_basePath.size() + 1));
+        } else if (_outside) {
+            found = _outside(path);
         } else {
             problem = fmt::format("path \"{0}\" lies outside the copied object \"{1}\"", path, _basePath);
             return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     const std::string& BasePath() const { return _basePath; }
 
     void SetRoots(std::vector<SceneObject*> roots) { _roots = std::move(roots); }
+    // For copies of a part: where paths that leave the part are looked up
+    // (the original's tree), so such references keep pointing at the original.
+    using OutsideResolver = std::function<SceneObject*(std::string_view path)>;
+    void SetOutsideResolver(OutsideResolver resolver) { _outside = std::move(resolver); }
     // Object named by a path from the file's root; nullptr (and `problem`) when none.
     SceneObject* Resolve(std::string_view path, std::string& problem) const;
 
@@ -40,6 +45,7 @@ private:
     std::shared_ptr<const TemplateSource> _source;
     std::string _basePath;
     std::vector<SceneObject*> _roots;
+    OutsideResolver _outside;
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
 };

@@ -1,14 +1,14 @@
 #include "engine/templates/TemplateBuilder.h"
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/platform/Debug.h"
+#include "engine/json/JsonInput.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/BuildContext.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -31,48 +31,29 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
-// Line and column of a byte offset, for parse errors.
-std::string Position(std::string_view text, std::size_t byte) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {0}, column {1}", line, column);
-}
-
 std::shared_ptr<TemplateSource> Parse(std::string_view text, const std::string& file, bool isScene,
                                       std::vector<std::string>& errors) {
     auto source = std::make_shared<TemplateSource>();
     source->file = file;
     source->isScene = isScene;
-    try {
-        source->document = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string reason = e.what();
-        if (const std::size_t at = reason.find(": ", reason.find("parse error")); at != std::string::npos) {
-            reason = reason.substr(at + 2);
-        }
-        errors.push_back(fmt::format("{0}: not valid JSON at {1}: {2}", file, Position(text, e.byte - 1), reason));
+    std::string error;
+    auto document = JsonInput::Parse(text, file, error);
+    if (!document) {
+        errors.push_back(std::move(error));
         return nullptr;
     }
+    source->document = std::move(*document);
     return source;
 }
 
 bool ReadFile(const std::string& path, std::string& text, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(fmt::format("{0}: cannot be read", path));
+    std::string error;
+    auto read = InputFile::Read(path, JsonLimits{}.maxBytes, error);
+    if (!read) {
+        errors.push_back(std::move(error));
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    text = std::move(*read);
     return true;
 }
 
@@ -278,6 +259,7 @@ SceneBuildResult TemplateBuilder::ParseScene(std::string_view json, const std::s
     } else {
         FieldReader top(doc, context, "", "");
         top.Read("name", result.name);
+        top.Read("requires", result.requiredAssets);
         TreeBuild build(context);
         std::vector<SceneObject*> roots;
         const nlohmann::json& list = doc["roots"];
@@ -317,6 +299,37 @@ void TemplateBuilder::RemoveBuiltListener(int token) {
     std::erase_if(listeners, [token](const auto& entry) { return entry.first == token; });
 }
 
+namespace {
+
+bool SameSource(const SceneObject* object, const TemplateSource* source) {
+    return object != nullptr && object->Origin() != nullptr && object->Origin()->source.get() == source;
+}
+
+// An object of the original's tree (the objects above it built from the same
+// file, or the other roots of its scene) named by a path from the file's root.
+SceneObject* FindInOriginal(const SceneObject& original, std::string_view path) {
+    const TemplateSource* source = original.Origin()->source.get();
+    const SceneObject* top = &original;
+    while (SameSource(top->Parent(), source)) top = top->Parent();
+    std::vector<const SceneObject*> candidates{top};
+    if (source->isScene && top->GetScene() != nullptr) {
+        for (const SceneObject* root : top->GetScene()->GetRootObjects()) {
+            if (root != top && SameSource(root, source)) candidates.push_back(root);
+        }
+    }
+    for (const SceneObject* candidate : candidates) {
+        const std::string& base = candidate->Origin()->path;
+        if (base.empty()) return candidate->Find(path);
+        if (path == base) return const_cast<SceneObject*>(candidate);
+        if (path.size() > base.size() && path.substr(0, base.size()) == base && path[base.size()] == '/') {
+            return candidate->Find(path.substr(base.size() + 1));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<SceneObject> TemplateBuilder::Copy(const SceneObject& original) {
     const DataOrigin* origin = original.Origin();
     if (origin == nullptr || origin->node == nullptr) {
@@ -324,13 +337,15 @@ std::unique_ptr<SceneObject> TemplateBuilder::Copy(const SceneObject& original) 
                                            original.Name()));
     }
     BuildContext context(origin->source, origin->path);
+    // As in the original, references that leave the copied part point at the original's objects.
+    context.SetOutsideResolver([&original](std::string_view path) { return FindInOriginal(original, path); });
     TreeBuild build(context);
     auto root = build.Object(*origin->node, "", origin->path, "");
     if (!root) throw std::logic_error(fmt::format("{0} cannot be copied", original.Name()));
     context.SetRoots({root.get()});
     build.ReadFields();
     // The description was checked when the original was built; what is left
-    // are references that leave a copied part of a template.
+    // are references to objects of the original that are gone.
     LogAll(context.Errors(), LogLevel::Error);
     return root;
 }

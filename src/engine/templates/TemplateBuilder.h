@@ -20,6 +20,8 @@ struct TemplateBuildResult {
 struct SceneBuildResult {
     bool ok = false;
     std::string name;
+    // Catalog addresses the scene needs loaded before it activates ("requires").
+    std::vector<std::string> requiredAssets;
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<std::string> errors;
 };
@@ -34,7 +36,8 @@ public:
     // The same from text; `fileLabel` names it in problem lines.
     static TemplateBuildResult ParseTemplate(std::string_view json, const std::string& fileLabel);
 
-    // A scene file {"name": ..., "roots": [...]} -> its root objects, outside any scene.
+    // A scene file {"name": ..., "requires": [addresses], "roots": [...]} ->
+    // its root objects, outside any scene.
     static SceneBuildResult LoadScene(const std::string& path);
     static SceneBuildResult ParseScene(std::string_view json, const std::string& fileLabel);
 

@@ -48,9 +48,28 @@ const void* TargetKey(const I& target, const Object*& object) {
     return object != nullptr ? static_cast<const void*>(object) : static_cast<const void*>(&target);
 }
 
+template <class T>
+void Retarget(const std::shared_ptr<Detail::TweenCore>& core, const T& to, float duration) {
+    auto* tween = dynamic_cast<Detail::ValueTween<T>*>(core.get());
+    if (tween == nullptr || tween->killed) return;
+    tween->ChangeEnd(to);
+    tween->duration = duration < 0.0f ? 0.0f : duration;
+    tween->Replay();
+}
+
 }  // namespace
 
 Tween Tween::FromCore(std::shared_ptr<Detail::TweenCore> core) { return Tween(std::move(core)); }
+
+Tween& Tween::ChangeEndValue(const Vector3& to, float duration) {
+    Retarget(_core, to, duration);
+    return *this;
+}
+
+Tween& Tween::ChangeEndValue(float to, float duration) {
+    Retarget(_core, to, duration);
+    return *this;
+}
 
 Tween Tween::Move(Transform& transform, const Vector3& to, float duration) {
     Transform* t = &transform;

@@ -50,6 +50,14 @@ public:
     }
     Ease GetEase() const { return _core ? _core->ease : DefaultEase; }
 
+    // Plays a kept tween (SetAutoKill(false)) again toward `to` over
+    // `duration`, starting from the value its target has when play passes
+    // the delay; settings and callbacks stay. Reusing one tween this way
+    // allocates nothing. Ignored by a killed tween and by a tween of another
+    // value type.
+    Tween& ChangeEndValue(const Vector3& to, float duration);
+    Tween& ChangeEndValue(float to, float duration);
+
     // Wraps an existing tween state (factories of other value kinds).
     static Tween FromCore(std::shared_ptr<Detail::TweenCore> core);
 

@@ -75,6 +75,14 @@ void TweenCore::Restart() {
     playing = true;
 }
 
+void TweenCore::Replay() {
+    if (killed) return;
+    position = 0.0f;
+    started = false;
+    completed = false;
+    playing = true;
+}
+
 void TweenCore::Rewind() {
     if (killed) return;
     OnRewind();

@@ -27,6 +27,9 @@ public:
     void Complete();
     void Restart();
     void Rewind();
+    // Plays again from the start without restoring the start values: the
+    // start value is read again when play passes the delay.
+    void Replay();
 
     virtual float Duration() const { return duration; }
     float TotalLength() const { return delay + Duration(); }
@@ -80,6 +83,11 @@ public:
     void SetFrom(const T& from) {
         _from = from;
         _hasFrom = true;
+    }
+    // A new target; the start value is read again at the next start.
+    void ChangeEnd(const T& to) {
+        _to = to;
+        _hasFrom = false;
     }
 
 protected:

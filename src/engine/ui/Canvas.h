@@ -4,8 +4,11 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace Engine {
+
+class Camera;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -24,6 +27,8 @@ public:
     // width (0), the height (1) or a blend of both (logarithmic) of this size.
     Vector2 referenceResolution{};
     float matchWidthOrHeight = 0.0f;
+    // The camera a ScreenSpaceCamera canvas is drawn for; none for overlays.
+    Handle<Camera> worldCamera;
 
     float ScaleFactor() const;
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }

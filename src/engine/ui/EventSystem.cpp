@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Handle.h"
@@ -71,12 +72,53 @@ SceneObject* FindHandler(SceneObject* start) {
     return nullptr;
 }
 
+class TargetLists;
+TargetLists& Targets();
+
+// Target lists of the events being delivered, one per nesting level (a
+// handler may route another event), kept so routing allocates nothing once
+// the lists have grown.
+class TargetLists {
+public:
+    std::vector<Handle<Component>>& Acquire() {
+        if (_depth == _lists.size()) _lists.emplace_back();
+        std::vector<Handle<Component>>& list = _lists[_depth++];
+        list.clear();
+        return list;
+    }
+    void Release() { _lists[--_depth].clear(); }
+
+    // Gives its list back however the delivery ends.
+    class Scope {
+    public:
+        Scope() : _list(Targets().Acquire()) {}
+        ~Scope() { Targets().Release(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        std::vector<Handle<Component>>& List() { return _list; }
+
+    private:
+        std::vector<Handle<Component>>& _list;
+    };
+
+private:
+    std::deque<std::vector<Handle<Component>>> _lists;
+    std::size_t _depth = 0;
+};
+
+TargetLists& Targets() {
+    static TargetLists lists;
+    return lists;
+}
+
+
 // Calls `call` on every enabled handler component of `object`. The list is
 // taken first because handlers may add components.
 template <class I, class Call>
 void Execute(SceneObject* object, Call call) {
     if (object == nullptr) return;
-    std::vector<Handle<Component>> targets;
+    TargetLists::Scope scope;
+    std::vector<Handle<Component>>& targets = scope.List();
     for (const auto& component : object->Components()) {
         if (dynamic_cast<I*>(component.get()) != nullptr) targets.emplace_back(component.get());
     }
@@ -210,6 +252,11 @@ void EventSystem::Route(const PointerEvent& event) {
             break;
     }
     pointer.position = event.position;
+    // A lifted finger is forgotten, so fresh finger ids do not pile up.
+    if (event.type == PointerEventType::Up && event.pointerId != Input::MousePointerId) {
+        auto& pointers = State().pointers;
+        std::erase_if(pointers, [&](const PointerState& p) { return p.id == event.pointerId; });
+    }
 }
 
 SceneObject* EventSystem::Raycast(Vector2 screenPoint) {

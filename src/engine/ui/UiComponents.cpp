@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 namespace {
@@ -81,6 +82,12 @@ void RegisterLayout() {
         f.Read("interactable", g.interactable);
         f.Read("blocksRaycasts", g.blocksRaycasts);
         f.Read("ignoreParentGroups", g.ignoreParentGroups);
+    });
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& v, const FieldReader& f) {
+        f.Read("spacing", v.spacing);
+        f.Read("paddingTop", v.paddingTop);
+        f.Read("paddingLeft", v.paddingLeft);
+        f.Read("paddingRight", v.paddingRight);
     });
 }
 

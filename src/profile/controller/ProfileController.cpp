@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "profile/json/JsonDocumentParser.h"
 #include "profile/controller/ProfileUtils.h"
+#include "profile/controller/RejectedProfileParts.h"
 #include "tools/events/AppEventsObserver.h"
 #include "tools/log/Log.h"
 
@@ -96,16 +97,14 @@ void ProfileController::ApplyProfileToManager(ProfileManager<>& manager) {
     std::shared_ptr<IProfile> candidate;
     const auto it = sections.find(name);
     if (it != sections.end() && it->second.IsRaw()) {
-        if (it->second.Raw().is_object()) {
-            manager.PrepareProfile(it->second.Raw());
-            // Looked up again: the hook may have changed the document.
-            const auto prepared = sections.find(name);
-            const ProfileRecordType& type = manager.ProfileType();
-            if (prepared != sections.end() && prepared->second.IsRaw() &&
-                ProfileUtils::TryConvertToProfile(prepared->second.Raw(), type, candidate, _jsonSerializer)) {
-                prepared->second = ProfileSection(candidate, &type);
-            }
+        bool clean = false;
+        candidate = ConvertSection(manager, std::as_const(it->second).Raw(), clean);
+        if (!clean) {
+            // Refused data stays on disk: the file is copied aside before the next save.
+            _rejectedFiles.Mark(_sourcePath);
+            if (auto fromBackup = SectionFromBackup(manager)) candidate = std::move(fromBackup);
         }
+        if (candidate != nullptr) sections[name] = ProfileSection(candidate, &manager.ProfileType());
     } else if (it != sections.end()) {
         candidate = it->second.Record();
     }
@@ -115,6 +114,38 @@ void ProfileController::ApplyProfileToManager(ProfileManager<>& manager) {
     }
     std::shared_ptr<IProfile> created = manager.CreateAndApplyDefaultProfile();
     sections[name] = ProfileSection(created, &manager.ProfileType());
+}
+
+std::shared_ptr<IProfile> ProfileController::ConvertSection(ProfileManager<>& manager, Json raw, bool& clean) {
+    const long rejectedBefore = RejectedProfileParts::Count();
+    std::shared_ptr<IProfile> converted;
+    // The migration hook sees objects only; anything else fails to convert below.
+    if (raw.is_object()) manager.PrepareProfile(raw);
+    clean = ProfileUtils::TryConvertToProfile(raw, manager.ProfileType(), converted, _jsonSerializer) &&
+            RejectedProfileParts::Count() == rejectedBefore;
+    return converted;
+}
+
+std::shared_ptr<IProfile> ProfileController::SectionFromBackup(ProfileManager<>& manager) {
+    // Once the main file has been written, the backup holds this run's document.
+    if (_sourcePath != GetMainProfileFilePath() || _mainWrittenSinceRead) return nullptr;
+    if (!_backupRead) {
+        _backupRead = true;
+        std::error_code error;
+        const std::string backupPath = GetBackupProfileFilePath();
+        bool holdsData = false;
+        if (std::filesystem::exists(backupPath, error)) _backupData = TryReadFile(backupPath, holdsData);
+    }
+    if (_backupData == nullptr) return nullptr;
+    const auto it = _backupData->Profile.find(manager.ProfileName());
+    if (it == _backupData->Profile.end() || !it->second.IsRaw()) return nullptr;
+    Log::Info(this, fmt::format("Profile section {0} of the main file was refused; reading it from the backup",
+                                manager.ProfileName()));
+    bool clean = false;
+    std::shared_ptr<IProfile> converted = ConvertSection(manager, std::as_const(it->second).Raw(), clean);
+    if (!clean) return nullptr;
+    Log::Info(this, fmt::format("Profile section {0} read from the backup", manager.ProfileName()));
+    return converted;
 }
 
 void ProfileController::StartProfileManagers() {
@@ -158,22 +189,42 @@ std::string ProfileController::GetBackupProfileFilePath() const {
 // --- reading
 
 std::shared_ptr<Velto::Profile::ProfileData> ProfileController::ReadFromFile() {
-    std::error_code error;
+    _sourcePath.clear();
+    _backupData = nullptr;
+    _backupRead = false;
+    _mainWrittenSinceRead = false;
+    // A file whose state can't be told (a directory we may not search) is
+    // tried like one that exists, so the failure is reported and kept.
+    const auto present = [](const std::string& path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error) || error;
+    };
     const std::string mainPath = GetMainProfileFilePath();
-    if (std::filesystem::exists(mainPath, error)) {
+    bool holdsData = false;
+    if (present(mainPath)) {
         Log::Info(this, "Read main profile");
-        if (auto data = TryReadFile(mainPath)) return data;
+        if (auto data = TryReadFile(mainPath, holdsData)) {
+            _sourcePath = mainPath;
+            return data;
+        }
+        if (holdsData) _rejectedFiles.Mark(mainPath);
     }
     const std::string backupPath = GetBackupProfileFilePath();
-    if (std::filesystem::exists(backupPath, error)) {
+    if (present(backupPath)) {
         Log::Info(this, "Read backup profile");
-        if (auto data = TryReadFile(backupPath)) return data;
+        if (auto data = TryReadFile(backupPath, holdsData)) {
+            _sourcePath = backupPath;
+            return data;
+        }
+        if (holdsData) _rejectedFiles.Mark(backupPath);
     }
     Log::Info(this, "Profile file does not exist, create a new one");
     return std::make_shared<Velto::Profile::ProfileData>();
 }
 
-std::shared_ptr<Velto::Profile::ProfileData> ProfileController::TryReadFile(const std::string& path) {
+std::shared_ptr<Velto::Profile::ProfileData> ProfileController::TryReadFile(const std::string& path,
+                                                                            bool& holdsData) {
+    holdsData = true;
     std::string readError;
     std::error_code kindError;
     std::optional<std::string> text;
@@ -187,6 +238,7 @@ std::shared_ptr<Velto::Profile::ProfileData> ProfileController::TryReadFile(cons
         Log::Error(this, fmt::format("Profile read error: {0}", readError));
         return nullptr;
     }
+    holdsData = !text->empty();
     if (text->empty()) return nullptr;
     try {
         if (!Engine::Platform::IsEditor() && EncryptOrDecryptFunction) {
@@ -215,6 +267,7 @@ void ProfileController::Save() {
     GoingToSerializeProfileEvent.Invoke();
     const auto serializeStart = Clock::now();
     std::string text;
+    _lastSaveFailed = true;
     if (!Serialize(text)) return;
     Log::Info(this, fmt::format("Save profile with version: {0}", _profileData->Version));
     const auto writeStart = Clock::now();
@@ -274,13 +327,15 @@ void ProfileController::WriteToFile(const std::string& text) {
         }
     }
     if (!WriteFile(GetMainProfileFilePath(), content, "Main profile write exception: {0}")) return;
+    _mainWrittenSinceRead = true;
+    _lastSaveFailed = false;
     WriteFile(GetBackupProfileFilePath(), content, "Backup profile write exception: {0}");
 }
 
 bool ProfileController::WriteFile(const std::string& path, const std::string& text,
                                   std::string_view failureMessage) {
     std::string reason;
-    if (Engine::DurableFile::Write(path, text, &reason)) return true;
+    if (_rejectedFiles.KeepCopy(path, reason) && Engine::DurableFile::Write(path, text, &reason)) return true;
     const std::runtime_error error(reason);
     Log::Error(this, fmt::format(fmt::runtime(failureMessage), error.what()));
     WriteProfileToFileExceptionEvent.Invoke(error);

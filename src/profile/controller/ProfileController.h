@@ -16,6 +16,7 @@
 #include "profile/controller/ProfileData.h"
 #include "profile/controller/ProfileManager.h"
 #include "profile/controller/ProfileRecordType.h"
+#include "profile/controller/RejectedProfileFiles.h"
 #include "profile/json/JsonConverter.h"
 #include "profile/json/JsonSerializer.h"
 #include "profile/json/JsonSerializerSettings.h"
@@ -60,6 +61,10 @@ public:
     void Save();
     void SaveAs(const std::string& path);
 
+    // True when the latest Save did not write the main file (nothing of that
+    // save is on disk); false before any save.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
+
     bool IsFirstSession() const { return _profileData != nullptr && _profileData->SessionNumber == 1; }
     int SessionNumber() const { return _profileData != nullptr ? _profileData->SessionNumber : 0; }
     float GameTime() const { return _profileData != nullptr ? _profileData->GameTime : 0.0f; }
@@ -86,8 +91,15 @@ public:
 
 private:
     std::shared_ptr<Velto::Profile::ProfileData> ReadFromFile();
-    std::shared_ptr<Velto::Profile::ProfileData> TryReadFile(const std::string& path);
+    // nullptr when the file gave no document; `holdsData` tells whether it
+    // had content that was refused (anything but an empty file).
+    std::shared_ptr<Velto::Profile::ProfileData> TryReadFile(const std::string& path, bool& holdsData);
     void ApplyProfileToManager(ProfileManager<>& manager);
+    // The section converted; `clean` is false when it or a part of it was refused.
+    std::shared_ptr<IProfile> ConvertSection(ProfileManager<>& manager, Json raw, bool& clean);
+    // The manager's section read from the backup, when the document came from
+    // the main file and the backup's section converts cleanly.
+    std::shared_ptr<IProfile> SectionFromBackup(ProfileManager<>& manager);
     void RegisterManager(std::type_index type, const std::shared_ptr<ProfileManager<>>& manager);
     bool Serialize(std::string& text);
     void WriteToFile(const std::string& text);
@@ -105,6 +117,13 @@ private:
     Velto::Profile::JsonSerializer _jsonSerializer;
     std::vector<std::pair<std::type_index, std::shared_ptr<ProfileManager<>>>> _profileManagersByType;
     std::shared_ptr<Velto::Profile::ProfileData> _profileData;
+    // The file the current document was read from; empty for a new one.
+    std::string _sourcePath;
+    RejectedProfileFiles _rejectedFiles;
+    std::shared_ptr<Velto::Profile::ProfileData> _backupData;
+    bool _backupRead = false;
+    bool _mainWrittenSinceRead = false;
+    bool _lastSaveFailed = false;
     bool _skipFrame = false;
     bool _started = false;
 

@@ -39,7 +39,7 @@ void ReadField(ProfileData& data, const std::string& key, Json& value) {
     } else if (key == "SessionNumber") {
         data.SessionNumber = JsonNumbers::ReadIntegral<std::int32_t>(value);
     } else if (key == "GameTime") {
-        data.GameTime = static_cast<float>(JsonNumbers::ReadFloating(value, FLT_MAX));
+        data.GameTime = JsonNumbers::ReadFloat(value);
     }
 }
 

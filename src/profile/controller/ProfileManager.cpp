@@ -4,7 +4,7 @@
 
 namespace Velto::Profile {
 
-ProfileManager<void>::ProfileManager(std::string profileName, std::source_location caller)
+ProfileManager<void>::ProfileManager(std::string profileName, Velto::Tools::SourceLocation caller)
     : _profileName(std::move(profileName)) {
     if (!_constructionPermitted) {
         std::string name = ConstructedClassName(caller.function_name());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -10,6 +9,7 @@
 
 #include "profile/controller/IProfile.h"
 #include "profile/json/JsonFwd.h"
+#include "tools/utils/SourceLocation.h"
 #include "tools/log/Log.h"
 #include "tools/log/TypeName.h"
 
@@ -59,7 +59,7 @@ public:
 protected:
     // `caller` names the derived class in the error of a prohibited construction.
     explicit ProfileManager(std::string profileName,
-                            std::source_location caller = std::source_location::current());
+                            Velto::Tools::SourceLocation caller = Velto::Tools::SourceLocation::current());
 
     virtual void OnProfileSet() = 0;
     // The raw section before it is converted: the place for field migrations.
@@ -104,7 +104,7 @@ public:
     }
 
 protected:
-    explicit ProfileManager(std::string profileName, std::source_location caller = std::source_location::current())
+    explicit ProfileManager(std::string profileName, Velto::Tools::SourceLocation caller = Velto::Tools::SourceLocation::current())
         : ProfileManager<>(std::move(profileName), caller) {}
 
     virtual std::shared_ptr<TProfile> CreateDefaultProfile() = 0;

@@ -5,122 +5,40 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonInput.h"
 #include "profile/json/JsonError.h"
+#include "profile/json/JsonMemberScanner.h"
 
 namespace Velto::Profile {
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Walks text that is known to be valid JSON.
-class Scanner {
-public:
-    explicit Scanner(std::string_view text) : _text(text) {}
-
-    bool AtEnd() { return SkipSpace() >= _text.size(); }
-    char Peek() { return _text[SkipSpace()]; }
-    void Take() { ++_at; }
-
-    // The string token at the cursor, quotes included.
-    std::string_view String() {
-        const std::size_t start = SkipSpace();
-        for (++_at; _text[_at] != '"'; ++_at) {
-            if (_text[_at] == '\\') ++_at;
-        }
-        ++_at;
-        return _text.substr(start, _at - start);
-    }
-
-    // The value at the cursor, white space between its tokens removed.
-    std::string Value() {
-        std::string out;
-        int depth = 0;
-        do {
-            const char c = Peek();
-            if (c == '"') {
-                out += String();
-            } else if (c == '{' || c == '[') {
-                ++depth;
-                out += c;
-                Take();
-            } else if (c == '}' || c == ']') {
-                --depth;
-                out += c;
-                Take();
-            } else if (c == ',' || c == ':') {
-                out += c;
-                Take();
-            } else {
-                const std::size_t start = _at;
-                while (_at < _text.size() && !IsSpace(_text[_at]) && _text[_at] != ',' && _text[_at] != '}' &&
-                       _text[_at] != ']') {
-                    ++_at;
-                }
-                out += _text.substr(start, _at - start);
-            }
-        } while (depth > 0);
-        return out;
-    }
-
-private:
-    std::size_t SkipSpace() {
-        while (_at < _text.size() && IsSpace(_text[_at])) ++_at;
-        return _at;
-    }
-
-    std::string_view _text;
-    std::size_t _at = 0;
-};
-
-std::string KeyOf(std::string_view token) { return Json::parse(token).get<std::string>(); }
-
-}  // namespace
-
 Json JsonDocumentParser::Parse(std::string_view text) {
-    const Json::parser_callback_t limits = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= MaxDepth) {
-            throw JsonError(fmt::format("document nested deeper than {0} levels", MaxDepth));
-        }
-        return true;
-    };
-    return Json::parse(text.begin(), text.end(), limits);
+    std::string problem;
+    if (!Engine::JsonInput::Check(text, Limits, problem)) throw JsonError(problem);
+    return Json::parse(text.begin(), text.end());
 }
 
 std::unordered_map<std::string, std::string> JsonDocumentParser::MemberTexts(std::string_view text,
                                                                             std::string_view key) {
     std::unordered_map<std::string, std::string> texts;
-    Scanner scanner(text);
-    if (scanner.AtEnd() || scanner.Peek() != '{') return texts;
-    scanner.Take();
-    int found = 0;
-    std::string member;
-    while (scanner.Peek() != '}') {
-        const std::string name = KeyOf(scanner.String());
-        scanner.Take();  // ':'
-        if (name == key) {
-            ++found;
-            member = scanner.Value();
-        } else {
-            scanner.Value();
-        }
-        if (scanner.Peek() == ',') scanner.Take();
+    // The parser skips a UTF-8 byte order mark; so does the scanner.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto outer = JsonMemberScanner::Scan(text);
+    if (!outer) return texts;
+    const std::string* member = nullptr;
+    for (const auto& [name, value] : *outer) {
+        if (name != key) continue;
+        if (member != nullptr) return texts;
+        member = &value;
     }
-    if (found != 1 || member.empty() || member.front() != '{') return texts;
-
-    Scanner inner(member);
-    inner.Take();
+    if (member == nullptr) return texts;
+    const auto inner = JsonMemberScanner::Scan(*member);
+    if (!inner) return texts;
     std::unordered_map<std::string, int> seen;
-    while (inner.Peek() != '}') {
-        std::string name = KeyOf(inner.String());
-        inner.Take();  // ':'
-        std::string value = inner.Value();
+    for (const auto& [name, value] : *inner) {
         if (++seen[name] == 1) {
-            texts.emplace(std::move(name), std::move(value));
+            texts.emplace(name, value);
         } else {
             texts.erase(name);
         }
-        if (inner.Peek() == ',') inner.Take();
     }
     return texts;
 }

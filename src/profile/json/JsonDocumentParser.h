@@ -4,16 +4,19 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/json/JsonInput.h"
 #include "profile/json/Json.h"
 
 namespace Velto::Profile {
 
-// Parses untrusted text. A document nested deeper than MaxDepth is refused
-// with a JsonError, so whatever is accepted can later be copied, walked and
-// written back safely; the library itself refuses numbers that overflow.
+// Parses untrusted text. A document nested deeper than MaxDepth, or with
+// more values than a profile ever holds, or with a number that overflows, is
+// refused with a JsonError naming the position, so whatever is accepted can
+// later be copied, walked and written back safely at a bounded cost.
 class JsonDocumentParser {
 public:
     static constexpr int MaxDepth = 64;
+    static constexpr Engine::JsonLimits Limits{16u * 1024u * 1024u, MaxDepth, 256u * 1024u};
 
     static Json Parse(std::string_view text);
     // For text that Parse accepted: the source text of each member of the object

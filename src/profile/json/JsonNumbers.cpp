@@ -96,6 +96,20 @@ double JsonNumbers::ReadFloating(const Json& json, double maxMagnitude) {
     return value;
 }
 
+float JsonNumbers::ReadFloat(const Json& json) {
+    if (!json.is_number()) {
+        ThrowNotNumber(json);
+    }
+    // FLT_MAX plus half a unit in the last place: from here on a double
+    // rounds to infinity.
+    constexpr double overflow = 0x1.ffffffp127;
+    const double value = json.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) >= overflow) {
+        ThrowOutOfRange(json, "of a float");
+    }
+    return static_cast<float>(value);
+}
+
 Json JsonNumbers::WriteFloat(float value) {
     if (!std::isfinite(value)) {
         throw JsonError(fmt::format("cannot write the non-finite number {0}", value));

@@ -18,6 +18,10 @@ public:
     static std::uint64_t ReadUnsigned(const Json& json, std::uint64_t max);
     // Any finite number whose magnitude is at most maxMagnitude.
     static double ReadFloating(const Json& json, double maxMagnitude);
+    // Any number that rounds to a finite float. The range is checked after
+    // rounding: the shortest text of FLT_MAX ("3.4028235e+38") is slightly
+    // above FLT_MAX as a double and must still read back.
+    static float ReadFloat(const Json& json);
 
     // Non-finite values throw: the file could not be read back otherwise.
     static Json WriteFloat(float value);

@@ -143,7 +143,7 @@ void JsonSerializer::ReadDefault(const Json& json, T& value) const {
     } else if constexpr (std::is_integral_v<T>) {
         value = JsonNumbers::ReadIntegral<T>(json);
     } else if constexpr (std::is_same_v<T, float>) {
-        value = static_cast<float>(JsonNumbers::ReadFloating(json, FLT_MAX));
+        value = JsonNumbers::ReadFloat(json);
     } else if constexpr (std::is_floating_point_v<T>) {
         value = static_cast<T>(JsonNumbers::ReadFloating(json, DBL_MAX));
     } else if constexpr (std::is_enum_v<T>) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "profile/controller/RejectedProfileParts.h"
 #include "profile/json/JsonError.h"
 #include "profile/json/JsonSerializer.h"
 #include "tools/log/Log.h"
@@ -52,17 +53,20 @@ UniversalProfileContainer UniversalProfileJsonConverter::Read(const Json& json, 
     if (property != json.end()) container.TypeName = NameOf(*property);
     if (container.TypeName.empty()) {
         Log::Error(this, "TypeName is null or empty");
+        RejectedProfileParts::Note();
         return container;
     }
     const auto found = UniversalProfileContainer::TypesByNameMap.find(container.TypeName);
     if (found == UniversalProfileContainer::TypesByNameMap.end() || found->second == nullptr) {
         Log::Error(this, fmt::format("No type \"{0}\" in \"TypesByNameMap\"", container.TypeName));
+        RejectedProfileParts::Note();
         return container;
     }
     const ProfileRecordType& type = *found->second;
     std::shared_ptr<IProfile> record = type.CreateInstance();
     if (record == nullptr) {
         Log::Error(this, fmt::format("Cannot create object with type \"{0}\"", type.Name()));
+        RejectedProfileParts::Note();
         return container;
     }
     ++property;

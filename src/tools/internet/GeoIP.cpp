@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/http/Http.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "tools/log/Log.h"
@@ -47,25 +49,26 @@ void GeoIP::TryGetCountry() {
 }
 
 Engine::Routine GeoIP::SendRequest() {
-    const Engine::Task<Engine::HttpResponse> request = Engine::Http::Get(GeoPluginUrl(), RequestTimeout, MaxBodyBytes);
+    const Engine::Task<Engine::HttpResponse> request = Engine::Http::Get(GeoPluginUrl(), _requestTimeout, MaxBodyBytes);
     co_await request;
     // The engine reports network failures and HTTP statuses of 400 and
     // above, and an oversized body, as an error.
     if (!request.IsCompletedSuccessfully() || !request.Result().error.empty()) {
-        HandleGetCountryServiceNotAvailable();
+        HandleGetCountryServiceNotAvailable(request.IsCompletedSuccessfully() ? request.Result().error
+                                                                              : std::string("request cancelled"));
         co_return;
     }
     ParseResponse(request.Result().body);
 }
 
 void GeoIP::ParseResponse(const std::string& text) {
-    nlohmann::json answer;
-    try {
-        answer = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Log::Error<GeoIP>(e.what());
+    std::string error;
+    const auto parsed = Engine::JsonInput::Parse(text, "The answer", error);
+    if (!parsed) {
+        Log::Log::Error<GeoIP>(error);
         return;
     }
+    const nlohmann::json& answer = *parsed;
     if (!answer.is_object()) {
         Log::Log::Error<GeoIP>("The answer is not a JSON object");
         return;
@@ -81,8 +84,11 @@ void GeoIP::ParseResponse(const std::string& text) {
     CallCountryCodeGotEvent();
 }
 
-void GeoIP::HandleGetCountryServiceNotAvailable() {
+void GeoIP::HandleGetCountryServiceNotAvailable(const std::string& error) {
     if (_loadAttemptsMade >= MaxRetryAttemptsCount) {
+        // One line for the whole look-up, once it has given up.
+        Log::Log::Info<GeoIP>(fmt::format("Country look-up failed after {0} attempts: {1}; CountryCode: {2}, RegionCode: {3}",
+                                          _loadAttemptsMade, error, _countryCode, _regionCode));
         _isCompleted = true;
         CallCountryCodeGotEvent();
         return;
@@ -101,6 +107,7 @@ void GeoIP::ResetForTests() {
     _init = false;
     _isCompleted = false;
     _loadAttemptsMade = 0;
+    _requestTimeout = RequestTimeout;
     CountryCodeGotEvent.Clear();
 }
 

@@ -40,6 +40,8 @@ public:
     static bool IsCompleted() { return _isCompleted; }
     static int LoadAttemptsMade() { return _loadAttemptsMade; }
     static std::string GeoPluginUrl();
+    // Time-out of each request (default RequestTimeout).
+    static void SetRequestTimeout(double seconds) { _requestTimeout = seconds > 0.0 ? seconds : RequestTimeout; }
 
     // (countryCode, regionCode) once the look-up completes; listeners are
     // dropped after that one call.
@@ -48,11 +50,14 @@ public:
     // Forgets everything, listeners included (tests).
     static void ResetForTests();
 
+    // Takes the codes from the service's answer (outside input); public so
+    // the parsing can be driven without a network.
+    static void ParseResponse(const std::string& text);
+
 private:
     static void TryGetCountry();
     static Engine::Routine SendRequest();
-    static void ParseResponse(const std::string& text);
-    static void HandleGetCountryServiceNotAvailable();
+    static void HandleGetCountryServiceNotAvailable(const std::string& error);
     static void CallCountryCodeGotEvent();
 
     static inline std::string _countryCode;
@@ -60,6 +65,7 @@ private:
     static inline bool _init = false;
     static inline bool _isCompleted = false;
     static inline int _loadAttemptsMade = 0;
+    static inline double _requestTimeout = RequestTimeout;
 };
 
 }  // namespace Velto::Tools::Internet

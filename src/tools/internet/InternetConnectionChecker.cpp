@@ -20,7 +20,11 @@ std::string InternetConnectionChecker::PingIp() {
 }
 
 Engine::Routine InternetConnectionChecker::StartPing() {
-    const Engine::Task<Engine::HttpResponse> request = Engine::Http::Get(PingIp(), Timeout);
+    Engine::HttpOptions options;
+    options.timeoutSeconds = _requestTimeout;
+    options.maxBodyBytes = MaxBodyBytes;
+    options.keepBodyPrefix = true;
+    const Engine::Task<Engine::HttpResponse> request = Engine::Http::Send(PingIp(), options).Completion();
     _webRequest = request;
     _connectionStatus = Status::Pending;
     co_await request;
@@ -50,6 +54,7 @@ void InternetConnectionChecker::StopPing(bool isConnected) {
 
 void InternetConnectionChecker::ResetForTests() {
     _connectionStatus = Status::Unknown;
+    _requestTimeout = Timeout;
     _webRequest.reset();
     OnConnectionCheckedEvent.Clear();
 }

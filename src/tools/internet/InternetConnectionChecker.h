@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     enum class Status : int { Unknown = 0, Pending = 1, Connected = 2, Disconnected = -1 };
 
     static constexpr double Timeout = 5.0;
+    // Only the status matters: a longer page is cut here and still counts as an answer.
+    static constexpr std::size_t MaxBodyBytes = 64 * 1024;
     static constexpr const char* DefaultPingIp = "https://www.example.com/";
     // Where the probe URL is taken from, first match wins.
     static constexpr const char* PingIpEnvironment = "BISTRO_PROBE_URL";
@@ -27,6 +30,9 @@ public:
     static void CheckInternet();
     static Status ConnectionStatus() { return _connectionStatus; }
     static std::string PingIp();
+    // Time-out of the probe's request (default Timeout), so that it ends
+    // when the start-up stops waiting for it.
+    static void SetRequestTimeout(double seconds) { _requestTimeout = seconds > 0.0 ? seconds : Timeout; }
 
     // isConnected
     static inline CallbackList<void(bool)> OnConnectionCheckedEvent;
@@ -39,6 +45,7 @@ private:
     static void StopPing(bool isConnected);
 
     static inline Status _connectionStatus = Status::Unknown;
+    static inline double _requestTimeout = Timeout;
     static inline std::optional<Engine::Task<Engine::HttpResponse>> _webRequest;
 };
 

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DurableFile.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "tools/log/Log.h"
@@ -54,7 +54,9 @@ std::string ReverseCodePoints(const std::string& text) {
 }  // namespace
 
 bool LocalizationManager::Init(const std::string& directory) {
+    _directory = directory;
     _texts.clear();
+    _lastError.clear();
     _language = ChooseLanguage(directory);
     _initialized = ReadTexts(LanguageFile(directory, _language));
     if (_initialized) {
@@ -71,30 +73,23 @@ std::string LocalizationManager::ChooseLanguage(const std::string& directory) {
     const std::array<std::string, 2> candidates{Engine::Settings::GetString(LanguageSettingKey),
                                                 Engine::Platform::LocaleLanguage()};
     for (const std::string& language : candidates) {
-        std::error_code error;
-        if (IsLanguageName(language) && fs::is_regular_file(LanguageFile(directory, language), error)) {
-            return language;
-        }
+        if (HasLanguage(directory, language)) return language;
     }
     return DefaultLanguage;
 }
 
 bool LocalizationManager::ReadTexts(const std::string& path) {
     std::string error;
-    const auto text = Engine::DurableFile::Read(path, MaxFileBytes, &error);
-    if (!text) {
-        Log::Error<LocalizationManager>(fmt::format("Cannot read {0}: {1}", path, error));
+    const auto parsed = Engine::JsonInput::Read(path, error, {MaxFileBytes});
+    if (!parsed) {
+        _lastError = error;
+        Log::Error<LocalizationManager>(error);
         return false;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error<LocalizationManager>(fmt::format("{0}: {1}", path, e.what()));
-        return false;
-    }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
-        Log::Error<LocalizationManager>(fmt::format("{0}: expected one object of term -> text", path));
+        _lastError = fmt::format("{0}: expected one object of term -> text", path);
+        Log::Error<LocalizationManager>(_lastError);
         return false;
     }
     for (const auto& [term, value] : document.items()) {
@@ -120,10 +115,39 @@ std::string LocalizationManager::GetTranslation(std::string_view term, bool fixF
     return it->second;
 }
 
+bool LocalizationManager::HasLanguage(const std::string& directory, const std::string& language) {
+    std::error_code error;
+    return IsLanguageName(language) && fs::is_regular_file(LanguageFile(directory, language), error);
+}
+
+bool LocalizationManager::HasLanguage(const std::string& language) { return HasLanguage(_directory, language); }
+
+bool LocalizationManager::SetLanguage(const std::string& language) {
+    if (!HasLanguage(language)) {
+        Log::Error<LocalizationManager>(fmt::format("There is no language \"{0}\" in {1}", language, _directory));
+        return false;
+    }
+    std::unordered_map<std::string, std::string> previous;
+    previous.swap(_texts);
+    if (!ReadTexts(LanguageFile(_directory, language))) {
+        _texts.swap(previous);
+        return false;
+    }
+    _language = language;
+    _initialized = true;
+    Engine::Settings::SetString(LanguageSettingKey, language);
+    Log::Info<LocalizationManager>(fmt::format("Language: {0}, terms: {1}", _language, _texts.size()));
+    LanguageChangedEvent.Invoke(_language);
+    return true;
+}
+
 void LocalizationManager::ResetForTests() {
     _initialized = false;
+    _lastError.clear();
+    _directory.clear();
     _language.clear();
     _texts.clear();
+    LanguageChangedEvent.Clear();
 }
 
 }  // namespace Velto::Tools::Localization

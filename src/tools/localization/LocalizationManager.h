@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "tools/delegates/CallbackList.h"
+
 namespace Velto::Tools::Localization {
 
 // Texts of the game in one language, from "<directory>/<language>.json"
@@ -24,7 +26,19 @@ public:
     // "<content>/localization".
     static std::string DefaultDirectory();
 
+    // Switches to another language of the directory Init read, stores it
+    // as the "Language" setting and raises LanguageChangedEvent. False (the
+    // current language kept, the problem logged) when it has no readable file.
+    static bool SetLanguage(const std::string& language);
+    // Whether the directory Init read has a file for that language.
+    static bool HasLanguage(const std::string& language);
+    static bool HasLanguage(const std::string& directory, const std::string& language);
+    // Receives the new language code.
+    static inline CallbackList<void(const std::string&)> LanguageChangedEvent;
+
     static bool IsInitialized() { return _initialized; }
+    // Why the last Init failed ("<file>: <cause>"); empty after a success.
+    static const std::string& LastError() { return _lastError; }
     static const std::string& CurrentLanguage() { return _language; }
     static bool IsRightToLeft(std::string_view language);
 
@@ -42,6 +56,8 @@ private:
     static bool ReadTexts(const std::string& path);
 
     static inline bool _initialized = false;
+    static inline std::string _lastError;
+    static inline std::string _directory;
     static inline std::string _language;
     static inline std::unordered_map<std::string, std::string> _texts;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include <stdexcept>
 
 #include "engine/scene/Component.h"
@@ -30,7 +32,20 @@ std::string DescribeDataAsset(const Engine::Object& sender) {
 }  // namespace
 
 void Log::Write(Engine::LogLevel level, std::string_view senderName, std::string_view message) {
-    Engine::Debug::Write(level, fmt::format("[{0}] {1}", senderName, message));
+    // One line buffer per thread, reused, so that logging in the frame loop
+    // allocates nothing once the buffer has grown. A line logged while one is
+    // being written (by a log sink) gets its own.
+    thread_local std::string line;
+    thread_local bool writing = false;
+    if (writing) {
+        Engine::Debug::Write(level, fmt::format("[{0}] {1}", senderName, message));
+        return;
+    }
+    writing = true;
+    line.clear();
+    line.append("[").append(senderName).append("] ").append(message);
+    Engine::Debug::Write(level, line);
+    writing = false;
 }
 
 void Log::Info(std::string_view senderName, std::string_view message) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/DurableFile.h"
+#include "engine/json/JsonInput.h"
 #include "engine/platform/Platform.h"
 #include "tools/log/Log.h"
 
@@ -19,17 +19,18 @@ std::string ConfigAssets::PathFor(const std::string& assetName) {
 }
 
 std::unique_ptr<nlohmann::json> ConfigAssets::Load(const std::string& assetName, const std::string& senderName) {
-    const std::optional<std::string> text = Engine::DurableFile::Read(PathFor(assetName), MaxConfigBytes);
+    std::string error;
+    const std::optional<std::string> text = Engine::InputFile::Read(PathFor(assetName), MaxConfigBytes, error);
     if (!text) {
         Log::Log::Error(senderName, "A required asset is missing in the Resources folder");
         return nullptr;
     }
-    auto data = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
-    if (data->is_discarded()) {
-        Log::Log::Error(senderName, fmt::format("Config asset {0} is not valid JSON", PathFor(assetName)));
+    auto parsed = Engine::JsonInput::Parse(*text, PathFor(assetName), error, {MaxConfigBytes});
+    if (!parsed) {
+        Log::Log::Error(senderName, error);
         return nullptr;
     }
-    return data;
+    return std::make_unique<nlohmann::json>(std::move(*parsed));
 }
 
 }  // namespace Velto::Tools

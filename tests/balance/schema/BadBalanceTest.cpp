@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"two_views_one_kind", {"DishView.json: record [1] \"dish_view_burger_2\", key \"dishType\"",
                                        "DishType Burger", "\"dish_view_burger\""}},
         BadCase{"no_stage", {"StageData.json: no stage"}},
+        BadCase{"health_falls_uncapped", {"UpgradeData.json: record [0] \"upgrade_health\", key \"valueStep\"",
+                                          "Health step of 0 or more on a track without a cap, found -10"}},
+        BadCase{"health_reaches_zero", {"UpgradeData.json: record [0] \"upgrade_health\", key \"valueStep\"",
+                                        "Health to stay above 0 up to level 11, it reaches 0"}},
         BadCase{"misspelled_key", {"key \"toIncludd\": not a key of RangeInt"}}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.overlay); });
 

@@ -122,6 +122,32 @@ TEST_F(SignalBusTest, SingleSubscriptionIsGoneEvenWhenItsCallbackFiresOrFails) {
     EXPECT_THAT(_calls, ElementsAre("open"));
 }
 
+// Each Unsubscribe undoes one Subscribe, inside a firing as outside.
+TEST_F(SignalBusTest, SubscribedTwiceAndUnsubscribedTwiceLeavesNone) {
+    for (const bool duringAFiring : {false, true}) {
+        SCOPED_TRACE(duringAFiring ? "during a firing" : "between firings");
+        _calls.clear();
+        const SignalAction<Level> action = _a.LevelAction();
+        _bus.Subscribe<Level>(action);
+        _bus.Subscribe<Level>(action);
+        if (duringAFiring) {
+            _bus.SubscribeSingle<Open>([&](const Open&) {
+                _bus.Unsubscribe<Level>(action);
+                _bus.Unsubscribe<Level>(action);
+            });
+            _bus.Subscribe<Level>(&_b, [&](const Level&) { _bus.Fire(Open()); });
+            _bus.Fire(Level(1));
+            _bus.UnsubscribeAll(&_b);
+            _calls.clear();
+        } else {
+            _bus.Unsubscribe<Level>(action);
+            _bus.Unsubscribe<Level>(action);
+        }
+        _bus.Fire(Level(2));
+        EXPECT_TRUE(_calls.empty()) << testing::PrintToString(_calls);
+    }
+}
+
 TEST_F(SignalBusTest, UnsubscribeAllRemovesAnOwnersSubscriptionsOfEveryType) {
     int owner = 0;
     _bus.Subscribe<Level>(&owner, _a.LevelAction());

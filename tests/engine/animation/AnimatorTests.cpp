@@ -81,6 +81,15 @@ TEST_F(AnimatorTest, ParametersAreReadAndWrittenByHashedName) {
     EXPECT_TRUE(animator->IsTriggerSet(Animator::StringToHash("Unlisted"))) << "no transition consumes it";
     EXPECT_EQ(animator->LastTrigger(), Animator::StringToHash("Unlisted"));
     EXPECT_FALSE(animator->GetBool(Animator::StringToHash("Nothing")));
+
+    // Values set before a controller is given are kept, and its transitions read them.
+    Animator& early = SceneObject::Create("Early").AddComponent<Animator>();
+    early.SetFloat("Hunger", 0.5f);
+    early.SetBool("IsMoving", true);
+    early.SetController(controller.get());
+    EXPECT_FLOAT_EQ(early.GetFloat(Animator::StringToHash("Hunger")), 0.5f);
+    frames.Step(0.25f);
+    EXPECT_EQ(early.NextStateName(), "Walk");
 }
 
 TEST_F(AnimatorTest, TransitionsFollowTriggersConditionsAndExitTime) {

@@ -83,6 +83,8 @@ TEST_F(AssetCatalogTest, FailuresCompleteAsFailedWithAReason) {
         {"Nope", false, "Nope"},
         {"Broken", false, "Missing.json"},
         {"UI.Panel", true, "UI.Panel"},  // not an atlas
+        {"NeedsNothing", false, "\"NeedsNothing\" requires \"Nope\""},
+        {"Loop.A", false, "nest more than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -94,7 +96,24 @@ TEST_F(AssetCatalogTest, FailuresCompleteAsFailedWithAReason) {
         EXPECT_EQ(handle.Result(), nullptr);
         EXPECT_TRUE(handle.Completion().IsCompleted());
         EXPECT_EQ(AssetCatalog::FindLoaded(c.address), nullptr);
+        EXPECT_EQ(AssetCatalog::FindLoaded("Loop.B"), nullptr);
     }
+}
+
+TEST_F(AssetCatalogTest, WhatAnAssetRequiresIsLoadedWithItAndReleasedWithIt) {
+    AssetHandle framed = AssetCatalog::LoadAsync("UI.FramedPanel");
+    Frame();
+    ASSERT_EQ(framed.Status(), AssetLoadStatus::Succeeded) << framed.ErrorText();
+    ASSERT_NE(AssetCatalog::FindLoaded<SpriteAtlas>("UI.Atlas"), nullptr);
+    // Loaded already, the image finds its sprite at once.
+    EXPECT_NE(framed.Result<SceneObject>()->Find("Icon")->GetComponent<Image>()->GetSprite(), nullptr);
+
+    AssetHandle atlas = AssetCatalog::LoadAsync("UI.Atlas");
+    Frame();
+    AssetCatalog::Release(framed);
+    EXPECT_NE(AssetCatalog::FindLoaded("UI.Atlas"), nullptr) << "still held by its own handle";
+    AssetCatalog::Release(atlas);
+    EXPECT_EQ(AssetCatalog::FindLoaded("UI.Atlas"), nullptr);
 }
 
 TEST_F(AssetCatalogTest, ReleasingInvalidatesAndTheLastReleaseUnloads) {

@@ -6,6 +6,7 @@
 
 #include "engine/http/Http.h"
 #include "engine/loop/FrameLoop.h"
+#include "support/HostilePeers.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -101,6 +102,38 @@ TEST_F(HttpTest, RefusedConnectionFailsAndCancelledRequestEndsCancelled) {
     ASSERT_TRUE(badScheme.IsCompleted());
     EXPECT_FALSE(badScheme.Result().IsSuccess());
     EXPECT_TRUE(badScheme.Result().body.empty());
+}
+
+// The limit holds for what the body inflates to: a small gzip body that
+// would grow to 256 MB fails the request, or is cut at the limit when the
+// caller keeps a prefix.
+TEST_F(HttpTest, BodiesAreCappedAfterDecompression) {
+    const std::string bomb = TestSupport::HostilePeers::GzipBomb(std::size_t{256} << 20);
+    LoopbackServer server({TestSupport::HostilePeers::Raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n", bomb)});
+    for (const bool keepPrefix : {false, true}) {
+        SCOPED_TRACE(keepPrefix ? "prefix kept" : "refused");
+        HttpOptions options;
+        options.timeoutSeconds = 10;
+        options.maxBodyBytes = 64 * 1024;
+        options.keepBodyPrefix = keepPrefix;
+        const Task<HttpResponse> task = Http::Send(server.Url(), options).Completion();
+        RunUntilDone(task);
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        const HttpResponse& response = task.Result();
+        EXPECT_EQ(response.statusCode, 200);
+        EXPECT_EQ(response.bodyTruncated, keepPrefix);
+        if (keepPrefix) {
+            EXPECT_TRUE(response.IsSuccess()) << response.error;
+            EXPECT_EQ(response.body, std::string(64 * 1024, '\0'));
+        } else {
+            EXPECT_NE(response.error.find("exceeds 65536 bytes"), std::string::npos) << response.error;
+        }
+    }
+    // Without a limit of its own a transfer still has the default one.
+    const Task<HttpResponse> unlimited = Http::Get(server.Url(), 10.0);
+    RunUntilDone(unlimited);
+    ASSERT_TRUE(unlimited.IsCompletedSuccessfully());
+    EXPECT_NE(unlimited.Result().error.find("exceeds"), std::string::npos) << unlimited.Result().error;
 }
 
 }  // namespace

@@ -113,4 +113,20 @@ TEST_F(SettingsTest, FollowsTheDataDirectory) {
     EXPECT_EQ(ReadText(SettingsFile()).find("2"), std::string::npos);
 }
 
+// A hostile settings file costs nothing: deep nesting is refused unread,
+// and a number no float holds reads as the default.
+TEST_F(SettingsTest, HostileFileIsRefusedAndOutOfRangeNumbersReadAsTheDefault) {
+    WriteText(SettingsFile(), std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_FALSE(Settings::HasKey("Volume"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nested deeper than 64 levels"), std::string::npos) << errors[0];
+    Settings::SetInt("Volume", 4);
+    EXPECT_LT(ReadText(SettingsFile()).size(), 100u);
+
+    WriteText(SettingsFile(), R"({"Huge": 1e300, "Fine": 2.5})");
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetFloat("Huge", -1.0f), -1.0f);
+    EXPECT_EQ(Settings::GetFloat("Fine", -1.0f), 2.5f);
+}
+
 }  // namespace

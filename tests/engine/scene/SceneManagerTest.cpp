@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/Scene.h"
@@ -129,6 +130,35 @@ TEST_F(SceneManagerTest, ASceneThatCannotBeBuiltFaultsAndKeepsTheOldScene) {
         FrameLoop::ResetForTests();
         SceneManager::SetScenesDirectory(FixtureScenes());
     }
+}
+
+TEST_F(SceneManagerTest, ASceneActivatesOnceTheAssetsItRequiresHaveLoaded) {
+    Engine::AssetCatalog::ResetForTests();
+    const char* root = std::getenv("BISTRO_SOURCE_DIR");
+    Engine::AssetCatalog::SetRoot(std::string(root != nullptr ? root : ".") + "/tests/engine/fixtures/assets");
+    SceneManager::CreateScene("First");
+    auto dressed = SceneManager::LoadSceneAsync("Dressed");
+    Frame();
+    EXPECT_FALSE(dressed->IsDone()) << "its atlas arrives a frame later";
+    Frame();
+    ASSERT_TRUE(dressed->IsDone());
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Dressed");
+    EXPECT_NE(Engine::AssetCatalog::FindLoaded("UI.Atlas"), nullptr);
+
+    // A required asset that fails fails the scene; the loaded one stays.
+    auto undressed = SceneManager::LoadSceneAsync("Undressed");
+    Frame();
+    Frame();
+    ASSERT_TRUE(undressed->IsDone());
+    EXPECT_EQ(undressed->Completion().Status(), Engine::TaskStatus::Faulted);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Dressed");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("Scene \"Undressed\" cannot be loaded: Address \"Nope\""));
+
+    // The scene holds its assets for as long as it is loaded.
+    SceneManager::Reset();
+    EXPECT_EQ(Engine::AssetCatalog::FindLoaded("UI.Atlas"), nullptr);
+    Engine::AssetCatalog::ResetForTests();
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveScene) {

@@ -114,6 +114,24 @@ TEST_F(TemplateBuilderTest, CopiesUnderAParentAndOfAComponent) {
     EXPECT_THROW(Engine::Instantiate(codeMade), std::logic_error);
 }
 
+TEST_F(TemplateBuilderTest, ACopiedPartKeepsPointingAtTheRestOfItsOriginal) {
+    auto built = TemplateBuilder::ParseTemplate(R"({"name": "Figure", "children": [
+        {"name": "Skeleton", "children": [{"name": "Head"}]},
+        {"name": "Mesh", "components": [{"type": "TestLink", "speed": 1, "target": {"ref": "Skeleton/Head"},
+                                         "anchor": {"ref": "Mesh/Pivot"}}],
+         "children": [{"name": "Pivot"}]}]})",
+                                                "Figure.json");
+    ASSERT_TRUE(built.Ok());
+    const TestLink& original = *built.root->Find("Mesh")->GetComponent<TestLink>();
+    SceneObject& holder = SceneObject::Create("Holder");
+
+    TestLink& copy = Engine::Instantiate(original, holder.GetTransform());
+    // Inside the copied part references resolve in the copy, outside it in the original.
+    EXPECT_EQ(copy.anchor, &copy.GetSceneObject().Find("Pivot")->GetTransform());
+    EXPECT_EQ(copy.target.Get(), built.root->Find("Skeleton/Head"));
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(TemplateBuilderTest, ReadsEveryFieldKind) {
     auto built = TemplateBuilder::ParseTemplate(R"({
       "name": "Kinds", "active": false, "scale": [2, 2, 2], "rotation": [0, 90, 0],
@@ -165,7 +183,7 @@ TEST_P(BadTemplateTest, IsReportedInOneLineAndFails) {
 
 const BadCase kBadCases[] = {
     {"NotJson", "{ \"name\": \"Guest\",\n  \"children\": [ } ",
-     "t.json: not valid JSON at line 2, column 17: syntax error while parsing value - unexpected '}'; expected "
+     "t.json: invalid JSON at line 2, column 17: syntax error while parsing value - unexpected '}'; expected "
      "'[', '{', or a literal"},
     {"UnknownType", R"({"name": "Guest", "components": [{"type": "Nope"}]})",
      "t.json: Guest: components[0].type: unknown component type \"Nope\""},
@@ -197,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(TemplateProblems, BadTemplateTest, ::testing::ValuesIn(
 TEST_F(TemplateBuilderTest, AMissingFileIsReported) {
     auto built = TemplateBuilder::LoadTemplate("no/such/template.json");
     EXPECT_FALSE(built.Ok());
-    EXPECT_THAT(built.errors, ::testing::ElementsAre("no/such/template.json: cannot be read"));
+    EXPECT_THAT(built.errors, ::testing::ElementsAre("no/such/template.json: cannot be read: No such file or directory"));
 }
 
 }  // namespace

@@ -163,6 +163,37 @@ TEST_F(TweenTest, AKeptTweenCanBeRewoundAndReplayed) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenTest, AKeptTweenGoesOnToANewEndFromWhereItsTargetIsNow) {
+    Vector3 model{0, 0, 0};
+    int completions = 0;
+    Tween tween = Tween::VectorTo([&] { return model; }, [&](const Vector3& v) { model = v; }, {1, 0, 0}, 0.5f)
+                      .SetEase(Ease::Linear)
+                      .SetAutoKill(false)
+                      .OnComplete([&] { ++completions; });
+    frames.Steps(2, 0.25f);
+    ExpectVector(model, {1, 0, 0});
+
+    // Moved meanwhile: the next leg starts where the value stands, not where the last one did.
+    model = {1, 2, 0};
+    tween.ChangeEndValue(Vector3{1, 2, 4}, 1.0f);
+    EXPECT_EQ(TweenManager::ActiveCount(), 1u);
+    frames.Step(0.25f);
+    ExpectVector(model, {1, 2, 1});
+    frames.Steps(3, 0.25f);
+    ExpectVector(model, {1, 2, 4});
+    EXPECT_EQ(completions, 2);
+
+    // A tween of another kind, or one that was killed, ignores it.
+    tween.ChangeEndValue(3.0f, 1.0f);
+    frames.Step(0.25f);
+    ExpectVector(model, {1, 2, 4});
+    tween.Kill();
+    tween.ChangeEndValue(Vector3{0, 0, 0}, 1.0f);
+    frames.Step(0.25f);
+    ExpectVector(model, {1, 2, 4});
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(TweenTest, ADestroyedTargetEndsTheTweenSilently) {
     SceneObject& object = SceneObject::Create("Object");
     Swatch& swatch = SceneObject::Create("Swatch").AddComponent<Swatch>();

@@ -143,3 +143,51 @@ TEST(PointerRouting, HandlersOnTheHitObjectOrItsParentsGetDownExitAndUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finger pressed on a button and released frames later, on it or after
+// sliding off: the button hears down at the press and up at the release; the
+// click needs the release on it; exit comes when the finger leaves or lifts.
+struct HoldCase {
+    const char* name;
+    int framesHeld;
+    bool slideOff;
+    std::vector<std::string> journal;
+    int clicks;
+};
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class PointerHold : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(PointerHold, PressAndReleaseMayBeFramesApart) {
+    const HoldCase& c = GetParam();
+    UiTestScene scene;
+    int clicks = 0;
+    std::vector<std::string> journal;
+    Button& button = UiTestScene::MakeButton(UiTestScene::MakeCanvas("Canvas"), "Button", clicks);
+    button.GetSceneObject().AddComponent<PointerJournal>(journal);
+    Input::QueuePointerDown(500, 500, 1);
+    for (int i = 0; i < c.framesHeld; ++i) {
+        UiTestScene::Frame();
+        EXPECT_TRUE(Input::IsPointerDown(1));
+        EXPECT_EQ(Input::TouchCount(), 1);
+    }
+    EXPECT_EQ(journal, std::vector<std::string>{"down"});
+    const float x = c.slideOff ? 900.0f : 500.0f;
+    if (c.slideOff) Input::QueuePointerMove(x, 500, 1);
+    Input::QueuePointerUp(x, 500, 1);
+    UiTestScene::Frame();
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_FALSE(Input::IsPointerDown(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, PointerHold,
+    testing::Values(HoldCase{"ReleasedOnTheButton", 30, false, {"down", "up", "exit"}, 1},
+                    HoldCase{"SlidOffBeforeRelease", 30, true, {"down", "exit", "up"}, 0},
+                    HoldCase{"ReleasedInTheNextFrame", 1, false, {"down", "up", "exit"}, 1}),
+    [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -78,4 +78,19 @@ TEST_F(InternetConnectionCheckerTest, ReportsTheAnswerOnceInALaterFrame) {
     }
 }
 
+// Only the status counts: a page of any size is cut at the probe's limit
+// and the probe still reports a connection, at once.
+TEST_F(InternetConnectionCheckerTest, LargePageIsCutAndCountsAsAnAnswer) {
+    ToolsTests::LogCapture log;
+    LoopbackServer server({LoopbackServer::ReplyWithoutLength(200, std::string(20u << 20, 'x'))});
+    ::setenv(InternetConnectionChecker::PingIpEnvironment, server.Url().c_str(), 1);
+    std::vector<bool> heard;
+    InternetConnectionChecker::OnConnectionCheckedEvent.Add([&heard](bool connected) { heard.push_back(connected); });
+    InternetConnectionChecker::CheckInternet();
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 20.0));
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "[InternetConnectionChecker] Connected");
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "startup/GameConstants.h"
+#include "gameplay/GameConstants.h"
 
 #include "balance/remote/RemoteConfigAccount.h"
 

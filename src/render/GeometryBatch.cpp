@@ -1,0 +1,182 @@
+#include "render/GeometryBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Render {
+namespace {
+
+// Within this many pixels a quad counts as an upright rectangle.
+constexpr float kUpright = 0.05f;
+
+bool Same(float a, float b) { return std::fabs(a - b) <= kUpright; }
+
+// Opaque rectangles at least this large hide what was drawn under them.
+constexpr int kOccluderArea = 4096;
+
+// The pixels the software renderer fills for a float rectangle.
+SDL_Rect Pixels(const SDL_FRect& r) {
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                    std::max(static_cast<int>(r.h), 1)};
+}
+
+// Appends the parts of `p` outside `b` (at most four bands).
+void Subtract(const SDL_Rect& p, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    SDL_Rect overlap;
+    if (!SDL_IntersectRect(&p, &b, &overlap)) {
+        out.push_back(p);
+        return;
+    }
+    if (overlap.y > p.y) out.push_back(SDL_Rect{p.x, p.y, p.w, overlap.y - p.y});
+    const int overlapBottom = overlap.y + overlap.h;
+    if (overlapBottom < p.y + p.h) out.push_back(SDL_Rect{p.x, overlapBottom, p.w, p.y + p.h - overlapBottom});
+    if (overlap.x > p.x) out.push_back(SDL_Rect{p.x, overlap.y, overlap.x - p.x, overlap.h});
+    const int overlapRight = overlap.x + overlap.w;
+    if (overlapRight < p.x + p.w) out.push_back(SDL_Rect{overlapRight, overlap.y, p.x + p.w - overlapRight, overlap.h});
+}
+
+}  // namespace
+
+int GeometryBatch::Vertex(SDL_FPoint p, SDL_Color c) {
+    _vertices.push_back(SDL_Vertex{p, c, SDL_FPoint{0.0f, 0.0f}});
+    return static_cast<int>(_vertices.size()) - 1;
+}
+
+void GeometryBatch::BeginTriangles(bool opaque) {
+    if (!_runs.empty() && _runs.back().kind == Kind::Triangles && _runs.back().opaque == opaque) return;
+    Run run;
+    run.opaque = opaque;
+    run.first = static_cast<int>(_indices.size());
+    _runs.push_back(run);
+}
+
+void GeometryBatch::EndTriangles() { _runs.back().count = static_cast<int>(_indices.size()) - _runs.back().first; }
+
+void GeometryBatch::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color) {
+    Triangle(a, color, b, color, c, color);
+}
+
+void GeometryBatch::Triangle(SDL_FPoint a, SDL_Color ca, SDL_FPoint b, SDL_Color cb, SDL_FPoint c, SDL_Color cc) {
+    BeginTriangles(ca.a == 255 && cb.a == 255 && cc.a == 255);
+    _indices.push_back(Vertex(a, ca));
+    _indices.push_back(Vertex(b, cb));
+    _indices.push_back(Vertex(c, cc));
+    EndTriangles();
+}
+
+void GeometryBatch::Quad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d, SDL_Color color) {
+    const bool across = Same(a.y, b.y) && Same(c.y, d.y) && Same(a.x, d.x) && Same(b.x, c.x);
+    const bool down = Same(a.x, b.x) && Same(c.x, d.x) && Same(a.y, d.y) && Same(b.y, c.y);
+    if (across || down) {
+        const float x0 = std::fmin(std::fmin(a.x, b.x), c.x);
+        const float x1 = std::fmax(std::fmax(a.x, b.x), c.x);
+        const float y0 = std::fmin(std::fmin(a.y, b.y), c.y);
+        const float y1 = std::fmax(std::fmax(a.y, b.y), c.y);
+        Rect(SDL_FRect{x0, y0, x1 - x0, y1 - y0}, color);
+        return;
+    }
+    BeginTriangles(color.a == 255);
+    const int ia = Vertex(a, color);
+    const int ib = Vertex(b, color);
+    const int ic = Vertex(c, color);
+    const int id = Vertex(d, color);
+    _indices.insert(_indices.end(), {ia, ib, ic, ia, ic, id});
+    EndTriangles();
+}
+
+void GeometryBatch::Rect(const SDL_FRect& r, SDL_Color color) {
+    if (r.w <= 0.0f || r.h <= 0.0f) return;
+    Run run;
+    run.kind = Kind::Rect;
+    run.opaque = color.a == 255;
+    run.area = r;
+    run.color = color;
+    _runs.push_back(run);
+}
+
+void GeometryBatch::Ellipse(SDL_FPoint center, SDL_FPoint u, SDL_FPoint v, SDL_Color middle, SDL_Color rim,
+                            int segments) {
+    BeginTriangles(middle.a == 255 && rim.a == 255);
+    const int first = static_cast<int>(_vertices.size());
+    Vertex(center, middle);
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const float c = std::cos(a);
+        const float s = std::sin(a);
+        Vertex(SDL_FPoint{center.x + u.x * c + v.x * s, center.y + u.y * c + v.y * s}, rim);
+    }
+    for (int i = 0; i < segments; ++i) {
+        _indices.insert(_indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % segments});
+    }
+    EndTriangles();
+}
+
+void GeometryBatch::Circle(SDL_FPoint center, float radius, SDL_Color color, int segments) {
+    Ellipse(center, SDL_FPoint{radius, 0.0f}, SDL_FPoint{0.0f, radius}, color, color, segments);
+}
+
+void GeometryBatch::RowEllipse(SDL_FPoint center, float rx, float ry, SDL_Color color) {
+    if (rx <= 0.0f || ry <= 0.0f) return;
+    Run run;
+    run.kind = Kind::Rows;
+    run.opaque = color.a == 255;
+    run.color = color;
+    run.first = static_cast<int>(_rows.size());
+    const float top = std::floor(center.y - ry);
+    const float bottom = std::ceil(center.y + ry);
+    for (float y = top; y < bottom; y += 1.0f) {
+        const float dy = (y + 0.5f - center.y) / ry;
+        if (dy * dy >= 1.0f) continue;
+        const float half = rx * std::sqrt(1.0f - dy * dy);
+        _rows.push_back(SDL_FRect{center.x - half, y, 2.0f * half, 1.0f});
+    }
+    run.count = static_cast<int>(_rows.size()) - run.first;
+    if (run.count > 0) _runs.push_back(run);
+}
+
+void GeometryBatch::FillVisible(SDL_Renderer& renderer, std::size_t index) {
+    const Run& run = _runs[index];
+    _pieces.clear();
+    _pieces.push_back(Pixels(run.area));
+    for (const std::size_t later : _occluders) {
+        if (later <= index) continue;
+        const SDL_Rect cover = Pixels(_runs[later].area);
+        _cut.clear();
+        for (const SDL_Rect& piece : _pieces) Subtract(piece, cover, _cut);
+        _pieces.swap(_cut);
+        if (_pieces.empty()) return;
+    }
+    SDL_SetRenderDrawColor(&renderer, run.color.r, run.color.g, run.color.b, run.color.a);
+    SDL_RenderFillRects(&renderer, _pieces.data(), static_cast<int>(_pieces.size()));
+}
+
+void GeometryBatch::Flush(SDL_Renderer& renderer) {
+    _occluders.clear();
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        const Run& run = _runs[i];
+        if (run.kind == Kind::Rect && run.opaque && run.area.w * run.area.h >= static_cast<float>(kOccluderArea)) {
+            _occluders.push_back(i);
+        }
+    }
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        const Run& run = _runs[i];
+        SDL_SetRenderDrawBlendMode(&renderer, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (run.kind == Kind::Rect) {
+            FillVisible(renderer, i);
+        } else if (run.kind == Kind::Rows) {
+            SDL_SetRenderDrawColor(&renderer, run.color.r, run.color.g, run.color.b, run.color.a);
+            SDL_RenderFillRectsF(&renderer, _rows.data() + run.first, run.count);
+        } else if (run.count > 0) {
+            SDL_RenderGeometry(&renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                               _indices.data() + run.first, run.count);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    _vertices.clear();
+    _indices.clear();
+    _rows.clear();
+    _runs.clear();
+}
+
+}  // namespace Render

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "render/FrameRenderer.h"
+
+namespace RenderTests {
+
+// A software renderer drawing into a surface of the screen's size, with the
+// renderer set up on it; no window is needed.
+class RenderTestCanvas {
+public:
+    RenderTestCanvas(int width, int height) {
+        Engine::FrameLoop::ResetForTests();
+        Engine::Screen::SetSize(width, height);
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        renderer = SDL_CreateSoftwareRenderer(surface.get());
+    }
+    ~RenderTestCanvas() {
+        frame.Release();
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        Engine::SceneManager::Reset();
+        Engine::FrameLoop::ResetForTests();
+        Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+    }
+    RenderTestCanvas(const RenderTestCanvas&) = delete;
+    RenderTestCanvas& operator=(const RenderTestCanvas&) = delete;
+
+    bool Init(std::string& error, Render::RenderFailure& failure) { return frame.Init(*renderer, error, failure); }
+    void Draw() { frame.DrawFrame(*renderer); }
+
+    // Colour at a window pixel (origin top-left).
+    SDL_Color At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint8* p = row + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    }
+    // Pixels in a window rectangle for which `match` holds.
+    template <class Match>
+    int Count(SDL_Rect area, Match match) const {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) n += match(At(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, &SDL_FreeSurface};
+    SDL_Renderer* renderer = nullptr;
+    Render::FrameRenderer frame;
+};
+
+}  // namespace RenderTests

@@ -48,8 +48,8 @@ failed=0
 printf '%-14s %14s %10s  %s\n' target executions exec/s result
 for name in "${targets[@]}"; do
   log="$build/logs/$name.log"
-  runs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}')"
-  rate="$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | awk '{print $2}')"
+  runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{print $2}')"
+  rate="$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | awk '{print $2}')"
   status="$(cat "$build/logs/$name.status")"
   result=ok
   if [ "$status" != 0 ]; then result="FAILED (see $log)"; failed=1; fi

@@ -43,6 +43,18 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The standard library's temporary buffers use the nothrow forms; they must
+// come from the same heap as the deletes above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++BenchSupport::g_allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++BenchSupport::g_allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 // Over-aligned types go through these; counted the same way.
 void* operator new(std::size_t size, std::align_val_t a) { return BenchSupport::CountedAllocate(size, a); }
 void* operator new[](std::size_t size, std::align_val_t a) { return BenchSupport::CountedAllocate(size, a); }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -70,13 +69,22 @@ std::int64_t LastCompletedSave(const std::string& logPath) {
     std::ifstream log(logPath);
     std::int64_t saving = 0;
     std::int64_t completed = 0;
-    const std::regex save(R"(Save profile with version: (\d+))");
+    const std::string save = "Save profile with version: ";
     for (std::string line; std::getline(log, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, save)) saving = std::stoll(match[1]);
+        if (const auto at = line.find(save); at != std::string::npos) saving = std::stoll(line.substr(at + save.size()));
         if (line.find("Content length: ") != std::string::npos) completed = saving;
     }
     return completed;
+}
+
+// Waits (up to 30 s) until the run's log shows a completed save.
+bool WaitForASave(const std::string& logPath) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (TestSupport::ReadFile(logPath).find("Content length: ") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 // What the game reads now, with the game's own reader; fails the test on
@@ -124,7 +132,14 @@ TEST(KillLoop, EveryKillLeavesACompleteProfileThatNeverGoesBack) {
                                   "--data-dir", dir + "/data", "--script", dir + "/earn.txt", "--log-file", log,
                                   "--quiet"});
         ASSERT_GT(game, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 300));
+        // Every other kill lands at any moment of the run, start-up included;
+        // the others during play, after the run has saved at least once.
+        if (round % 2 == 1) {
+            ASSERT_TRUE(WaitForASave(log)) << "round " << round << ": no save within 30 s";
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 250));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 300));
+        }
         ::kill(game, SIGKILL);
         int status = 0;
         ::waitpid(game, &status, 0);
@@ -141,7 +156,7 @@ TEST(KillLoop, EveryKillLeavesACompleteProfileThatNeverGoesBack) {
         last = now;
     }
     RecordProperty("kills_after_a_completed_save", killedAfterASave);
-    EXPECT_GT(killedAfterASave, kills / 3) << "the kills must land after saves completed, not only during start-ups";
+    EXPECT_GE(killedAfterASave, kills / 2) << "the kills must land after saves completed, not only during start-ups";
     EXPECT_GT(last.upgradeLevels, 6) << "the greedy player bought nothing";
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);

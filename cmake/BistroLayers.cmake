@@ -4,6 +4,35 @@
 
 set(BISTRO_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/include")
 
+# Test files spend a good part of their compile time reading the same
+# third-party headers (the test frameworks, JSON, fmt); a build without a
+# compiler launcher precompiles them once for every test target. ccache does
+# not cache files that use a precompiled header unless told to, so with a
+# launcher the tests build without it (docs/build.md).
+option(BISTRO_TEST_PCH "Precompile the test frameworks' headers once for every test target" ON)
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(BISTRO_TEST_PCH OFF)
+endif()
+
+function(bistro_test_pch target)
+  if(NOT BISTRO_TEST_PCH)
+    return()
+  endif()
+  # Built by a target of its own that defines nothing else, so every test
+  # target can use it.
+  if(NOT TARGET bistro_test_pch)
+    file(WRITE "${CMAKE_BINARY_DIR}/pch/test_pch.cpp" "")
+    add_library(bistro_test_pch STATIC "${CMAKE_BINARY_DIR}/pch/test_pch.cpp")
+    target_link_libraries(bistro_test_pch PRIVATE GTest::gtest GTest::gmock fmt::fmt nlohmann_json::nlohmann_json)
+    bistro_warnings(bistro_test_pch)
+    bistro_test_optimisation(bistro_test_pch)
+    target_precompile_headers(bistro_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+      <fmt/format.h> <filesystem> <functional> <map> <memory> <optional> <sstream> <string> <string_view>
+      <unordered_map> <vector>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM bistro_test_pch)
+endfunction()
+
 function(bistro_warnings target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
@@ -72,6 +101,7 @@ function(bistro_test target folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock bistro_test_support)
   bistro_warnings(${target})
   bistro_test_optimisation(${target})
+  bistro_test_pch(${target})
   # The test main sets the environment (source dir, binary, SDL dummy driver).
   # NO_PRETTY_VALUES: a parameterised case is listed under its own name, without
   # the printed parameter.

@@ -39,11 +39,28 @@ struct Patch {
     nlohmann::json value;
 };
 
-// A content root whose config has `patches` applied to every record of their documents.
+// The patched copies of this process, removed when it ends.
+struct PatchedRoots {
+    std::vector<std::filesystem::path> roots;
+    ~PatchedRoots() {
+        std::error_code ignored;
+        for (const auto& root : roots) std::filesystem::remove_all(root, ignored);
+    }
+};
+
+inline PatchedRoots& PatchedRootsOfProcess() {
+    static PatchedRoots roots;
+    return roots;
+}
+
+// A content root whose config has `patches` applied to every record of their
+// documents. One per process: the stage and render benchmarks both build the
+// full room, and ctest runs them side by side.
 inline std::string PatchedContent(const std::string& name, const std::vector<Patch>& patches) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("bistro-bench-" + name);
+    const fs::path root = fs::temp_directory_path() / ("bistro-bench-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(root);
+    PatchedRootsOfProcess().roots.push_back(root);
     fs::copy(SourceDir() + "/content", root, fs::copy_options::recursive);
     for (const Patch& patch : patches) {
         const fs::path path = root / "config" / patch.document;

@@ -14,6 +14,7 @@ struct PacingCase {
     std::string player;
     int seed;
 };
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.player << "_seed" << c.seed; }
 
 class Pacing : public testing::TestWithParam<PacingCase> {
 protected:

@@ -105,6 +105,7 @@ struct BadTimelineFile {
     int exitCode;
     std::string message;
 };
+void PrintTo(const BadTimelineFile& c, std::ostream* os) { *os << c.name; }
 
 class TimelineFileFails : public ::testing::TestWithParam<BadTimelineFile> {};
 
@@ -118,7 +119,7 @@ TEST_P(TimelineFileFails, WithItsStatusAndMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TimelineFileFails,
+    BadTimelineFiles, TimelineFileFails,
     ::testing::Values(BadTimelineFile{"MissingFolder", "<dir>/missing/t.jsonl", 2, "cannot create the timeline file"},
                       BadTimelineFile{"FullDevice", "/dev/full", 1, "Cannot write the timeline /dev/full"}),
     [](const auto& info) { return info.param.name; });

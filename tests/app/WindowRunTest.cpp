@@ -147,7 +147,7 @@ TEST_P(WindowStartFails, SaysWhatIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Window, WindowStartFails,
+    BadWindowStarts, WindowStartFails,
     ::testing::Values(BadWindowStart{"NoVideoDevice", "SDL_VIDEODRIVER", "no-such-driver", false, 1, "No video device"},
                       BadWindowStart{"NoFont", "BISTRO_FONT", "/nonexistent/Sans.ttf", false, 1, "/nonexistent/Sans.ttf"},
                       BadWindowStart{"NoAtlasImage", "", "", true, 3, "Windows.png"}),

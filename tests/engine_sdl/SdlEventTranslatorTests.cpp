@@ -125,6 +125,7 @@ struct PauseCase {
     std::vector<SDL_Event> back;
     std::vector<std::string> journal;
 };
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseEvents : public SdlEventTranslatorTest, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -143,7 +144,7 @@ SDL_Event App(Uint32 type) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SdlEventTranslator, PauseEvents,
+    WaysAway, PauseEvents,
     ::testing::Values(
         PauseCase{"Minimised", {SdlWindowEvent(SDL_WINDOWEVENT_MINIMIZED)}, {SdlWindowEvent(SDL_WINDOWEVENT_RESTORED)}, {"pause", "resume"}},
         PauseCase{"FocusLost", {SdlWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, {SdlWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},

@@ -68,7 +68,7 @@ TEST_P(FigurePoses, FollowTheAnimatorState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Render, FigurePoses,
+    AnimatorStates, FigurePoses,
     ::testing::Values(
         PoseCase{"WalkingBobsUp", "Walk", false, 0.2f, [](const Pose& p) { return p.offset.y > 0.03f; }},
         PoseCase{"SittingLeftSinksAndLeansRight", "SittingDown Left", false, 0.1f,

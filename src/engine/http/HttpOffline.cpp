@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/loop/FrameLoop.h"
-
 namespace Engine {
 namespace {
 
@@ -19,7 +17,6 @@ struct Pending {
 };
 
 struct HttpState {
-    bool handlerRegistered = false;
     int nextId = 1;
     std::vector<std::unique_ptr<Pending>> pending;
 };
@@ -29,17 +26,9 @@ HttpState& State() {
     return state;
 }
 
-void RegisterPoll() {
-    HttpState& s = State();
-    if (s.handlerRegistered) return;
-    s.handlerRegistered = true;
-    FrameLoop::AddHandler(FramePhase::Input, [] { Http::Poll(); });
-}
-
 }  // namespace
 
 HttpRequest Http::Send(const std::string& /*url*/, const HttpOptions& /*options*/) {
-    RegisterPoll();
     HttpState& s = State();
     auto pending = std::make_unique<Pending>();
     pending->id = s.nextId++;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/templates/BuildContext.h"
 
@@ -29,6 +30,110 @@ const nlohmann::json* FieldReader::Raw(std::string_view key) const {
     if (!_fields.is_object()) return nullptr;
     const auto it = _fields.find(key);
     return it == _fields.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* FieldReader::Value(std::string_view key) const {
+    const nlohmann::json* v = Raw(key);
+    return v == nullptr || v->is_null() ? nullptr : v;
+}
+
+bool FieldReader::DecodeBool(const nlohmann::json& v, bool& out, std::string& problem) {
+    if (!v.is_boolean()) {
+        problem = "expected true or false";
+        return false;
+    }
+    out = v.get<bool>();
+    return true;
+}
+
+bool FieldReader::DecodeSigned(const nlohmann::json& v, std::int64_t min, std::int64_t max, std::int64_t& out,
+                               std::string& problem) {
+    if (!v.is_number_integer()) {
+        problem = "expected an integer";
+        return false;
+    }
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(max)) {
+            problem = "value out of range";
+            return false;
+        }
+        out = static_cast<std::int64_t>(u);
+        return true;
+    }
+    const auto s = v.get<std::int64_t>();
+    if (s < min || s > max) {
+        problem = "value out of range";
+        return false;
+    }
+    out = s;
+    return true;
+}
+
+bool FieldReader::DecodeUnsigned(const nlohmann::json& v, std::uint64_t max, std::uint64_t& out,
+                                 std::string& problem) {
+    if (!v.is_number_integer()) {
+        problem = "expected an integer";
+        return false;
+    }
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > max) {
+            problem = "value out of range";
+            return false;
+        }
+        out = u;
+        return true;
+    }
+    const auto s = v.get<std::int64_t>();
+    if (s < 0 || static_cast<std::uint64_t>(s) > max) {
+        problem = "value out of range";
+        return false;
+    }
+    out = static_cast<std::uint64_t>(s);
+    return true;
+}
+
+bool FieldReader::DecodeDouble(const nlohmann::json& v, double lowest, double max, double& out,
+                               std::string& problem) {
+    if (!v.is_number()) {
+        problem = "expected a number";
+        return false;
+    }
+    const double d = v.get<double>();
+    if (d > max || d < lowest) {
+        problem = "value out of range";
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+bool FieldReader::DecodeString(const nlohmann::json& v, std::string& out, std::string& problem) {
+    if (!v.is_string()) {
+        problem = "expected a string";
+        return false;
+    }
+    out = v.get<std::string>();
+    return true;
+}
+
+void FieldReader::CopyRaw(const nlohmann::json& v, nlohmann::json& out) { out = v; }
+
+bool FieldReader::Elements(const nlohmann::json& v, std::vector<const nlohmann::json*>& out, std::string& problem) {
+    if (!v.is_array()) {
+        problem = "expected a list";
+        return false;
+    }
+    out.reserve(v.size());
+    for (const nlohmann::json& entry : v) out.push_back(&entry);
+    return true;
+}
+
+bool FieldReader::IsObject(const nlohmann::json& v) { return v.is_object(); }
+
+const std::string* FieldReader::AsString(const nlohmann::json& v) {
+    return v.is_string() ? &v.get_ref<const std::string&>() : nullptr;
 }
 
 bool FieldReader::Has(std::string_view key) const {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -40,6 +40,8 @@ class BuildContext;
 //   component type T, and vectors of references.
 // References are resolved against the copy being built, so every copy of a
 // template points into itself.
+// Every look at the JSON itself is done in FieldReader.cpp, so the many files
+// that register component types need only the library's forward declarations.
 class FieldReader {
 public:
     FieldReader(const nlohmann::json& fields, BuildContext& context, std::string objectPath, std::string fieldPrefix);
@@ -105,6 +107,20 @@ private:
     template <class C>
     C* DecodeComponent(const nlohmann::json& v, std::string& problem) const;
 
+    // The value of `key`, or nullptr when it is absent or null.
+    const nlohmann::json* Value(std::string_view key) const;
+    static bool DecodeBool(const nlohmann::json& v, bool& out, std::string& problem);
+    static bool DecodeSigned(const nlohmann::json& v, std::int64_t min, std::int64_t max, std::int64_t& out,
+                             std::string& problem);
+    static bool DecodeUnsigned(const nlohmann::json& v, std::uint64_t max, std::uint64_t& out, std::string& problem);
+    static bool DecodeDouble(const nlohmann::json& v, double lowest, double max, double& out, std::string& problem);
+    static bool DecodeString(const nlohmann::json& v, std::string& out, std::string& problem);
+    static void CopyRaw(const nlohmann::json& v, nlohmann::json& out);
+    // The entries of a list; false with the problem when `v` is no list.
+    static bool Elements(const nlohmann::json& v, std::vector<const nlohmann::json*>& out, std::string& problem);
+    static bool IsObject(const nlohmann::json& v);
+    static const std::string* AsString(const nlohmann::json& v);
+
     static bool DecodeFloats(const nlohmann::json& v, float* out, int count, std::string& problem);
     static bool DecodeQuaternion(const nlohmann::json& v, Quaternion& out, std::string& problem);
     static bool DecodeColor(const nlohmann::json& v, Color& out, std::string& problem);
@@ -122,8 +138,8 @@ private:
 
 template <class T>
 bool FieldReader::ReadField(std::string_view key, T& out, bool required) const {
-    const nlohmann::json* v = Raw(key);
-    if (v == nullptr || v->is_null()) return Missing(key, required);
+    const nlohmann::json* v = Value(key);
+    if (v == nullptr) return Missing(key, required);
     std::string problem;
     T value = out;
     if (!Decode(*v, value, problem)) {
@@ -136,33 +152,15 @@ bool FieldReader::ReadField(std::string_view key, T& out, bool required) const {
 
 template <class T>
 bool FieldReader::DecodeInteger(const nlohmann::json& v, T& out, std::string& problem) {
-    if (!v.is_number_integer()) {
-        problem = "expected an integer";
-        return false;
-    }
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-            problem = "value out of range";
-            return false;
-        }
-        out = static_cast<T>(u);
-        return true;
-    }
-    const auto s = v.get<std::int64_t>();
     if constexpr (std::is_unsigned_v<T>) {
-        if (s < 0 || static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-            problem = "value out of range";
-            return false;
-        }
+        std::uint64_t u = 0;
+        if (!DecodeUnsigned(v, std::numeric_limits<T>::max(), u, problem)) return false;
+        out = static_cast<T>(u);
     } else {
-        if (s < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            s > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
-            problem = "value out of range";
-            return false;
-        }
+        std::int64_t s = 0;
+        if (!DecodeSigned(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), s, problem)) return false;
+        out = static_cast<T>(s);
     }
-    out = static_cast<T>(s);
     return true;
 }
 
@@ -174,12 +172,7 @@ C* FieldReader::DecodeComponent(const nlohmann::json& v, std::string& problem) c
 template <class T>
 bool FieldReader::Decode(const nlohmann::json& v, T& out, std::string& problem) const {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!v.is_boolean()) {
-            problem = "expected true or false";
-            return false;
-        }
-        out = v.get<bool>();
-        return true;
+        return DecodeBool(v, out, problem);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
         if (!DecodeInteger(v, raw, problem)) return false;
@@ -188,24 +181,12 @@ bool FieldReader::Decode(const nlohmann::json& v, T& out, std::string& problem) 
     } else if constexpr (std::is_integral_v<T>) {
         return DecodeInteger(v, out, problem);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!v.is_number()) {
-            problem = "expected a number";
-            return false;
-        }
-        const double d = v.get<double>();
-        if (d > std::numeric_limits<T>::max() || d < std::numeric_limits<T>::lowest()) {
-            problem = "value out of range";
-            return false;
-        }
+        double d = 0.0;
+        if (!DecodeDouble(v, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), d, problem)) return false;
         out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!v.is_string()) {
-            problem = "expected a string";
-            return false;
-        }
-        out = v.get<std::string>();
-        return true;
+        return DecodeString(v, out, problem);
     } else if constexpr (std::is_same_v<T, Vector2>) {
         return DecodeFloats(v, &out.x, 2, problem);
     } else if constexpr (std::is_same_v<T, Vector3>) {
@@ -215,19 +196,17 @@ bool FieldReader::Decode(const nlohmann::json& v, T& out, std::string& problem) 
     } else if constexpr (std::is_same_v<T, Color>) {
         return DecodeColor(v, out, problem);
     } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-        out = v;
+        CopyRaw(v, out);
         return true;
     } else if constexpr (IsVector<T>::value) {
-        if (!v.is_array()) {
-            problem = "expected a list";
-            return false;
-        }
+        std::vector<const nlohmann::json*> entries;
+        if (!Elements(v, entries, problem)) return false;
         T list;
-        list.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
+        list.reserve(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             typename T::value_type element{};
             std::string inner;
-            if (!Decode(v[i], element, inner)) {
+            if (!Decode(*entries[i], element, inner)) {
                 problem = "element " + std::to_string(i) + ": " + inner;
                 return false;
             }
@@ -281,12 +260,12 @@ bool FieldReader::ReadEnum(std::string_view key, E& out, const std::array<const 
 template <class E, class Parse>
 bool FieldReader::ReadEnumParsed(std::string_view key, E& out, Parse&& parse, bool required) const {
     static_assert(std::is_enum_v<E>, "ReadEnum reads enumerations");
-    const nlohmann::json* v = Raw(key);
-    if (v == nullptr || v->is_null()) return Missing(key, required);
-    if (v->is_string()) {
+    const nlohmann::json* v = Value(key);
+    if (v == nullptr) return Missing(key, required);
+    if (const std::string* name = AsString(*v)) {
         E value = out;
-        if (!parse(std::string_view(v->get_ref<const std::string&>()), value)) {
-            Report(key, "unknown value \"" + v->get<std::string>() + "\"");
+        if (!parse(std::string_view(*name), value)) {
+            Report(key, "unknown value \"" + *name + "\"");
             return false;
         }
         out = value;
@@ -297,9 +276,9 @@ bool FieldReader::ReadEnumParsed(std::string_view key, E& out, Parse&& parse, bo
 
 template <class Fn>
 bool FieldReader::ReadObject(std::string_view key, Fn&& fn, bool required) const {
-    const nlohmann::json* v = Raw(key);
-    if (v == nullptr || v->is_null()) return Missing(key, required);
-    if (!v->is_object()) {
+    const nlohmann::json* v = Value(key);
+    if (v == nullptr) return Missing(key, required);
+    if (!IsObject(*v)) {
         Report(key, "expected an object");
         return false;
     }
@@ -309,18 +288,20 @@ bool FieldReader::ReadObject(std::string_view key, Fn&& fn, bool required) const
 
 template <class R, class Fn>
 bool FieldReader::ReadList(std::string_view key, std::vector<R>& out, Fn&& fn, bool required) const {
-    const nlohmann::json* v = Raw(key);
-    if (v == nullptr || v->is_null()) return Missing(key, required);
-    if (!v->is_array()) {
-        Report(key, "expected a list");
+    const nlohmann::json* v = Value(key);
+    if (v == nullptr) return Missing(key, required);
+    std::vector<const nlohmann::json*> entries;
+    std::string problem;
+    if (!Elements(*v, entries, problem)) {
+        Report(key, problem);
         return false;
     }
     out.clear();
-    out.reserve(v->size());
-    for (std::size_t i = 0; i < v->size(); ++i) {
-        const nlohmann::json& entry = (*v)[i];
+    out.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const nlohmann::json& entry = *entries[i];
         const std::string prefix = FieldName(key) + "[" + std::to_string(i) + "]";
-        if (!entry.is_object()) {
+        if (!IsObject(entry)) {
             Nested(_fields, prefix).Report("", "expected an object");
             continue;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/FieldReader.h"

@@ -41,7 +41,7 @@ TEST_P(SpriteAtlasRejects, SaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SpriteAtlasImage, SpriteAtlasRejects,
+    BadAtlases, SpriteAtlasRejects,
     ::testing::Values(BadAtlas{"ImageInAnotherFolder", R"({"image": "../secret.png", "sprites": {}})"},
                       BadAtlas{"ImageNotText", R"({"image": 5, "sprites": {}})"},
                       BadAtlas{"NegativeBorder", R"({"sprites": {"A": {"rect": [0, 0, 8, 8], "border": -1}}})"}),

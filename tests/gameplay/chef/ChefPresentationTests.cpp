@@ -95,6 +95,7 @@ struct Approach {
     float distance;
     float placedAt;
 };
+void PrintTo(const Approach& c, std::ostream* os) { *os << c.name; }
 
 class ChefApproachTest : public ChefPresentationTest, public ::testing::WithParamInterface<Approach> {};
 

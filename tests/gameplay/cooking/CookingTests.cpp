@@ -80,6 +80,7 @@ struct CriticalCase {
     float chance;
     float attackFactor;
 };
+void PrintTo(const CriticalCase& c, std::ostream* os) { *os << c.name; }
 
 class CookingCriticalTest : public CookingTest, public testing::WithParamInterface<CriticalCase> {};
 

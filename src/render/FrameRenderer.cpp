@@ -13,6 +13,7 @@ FrameRenderer::~FrameRenderer() { Release(); }
 
 void FrameRenderer::Release() {
     // Textures go before the fonts they came from.
+    _world.Release();
     _texts.Clear();
     _images.Clear();
     _atlases.Clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace Render {
@@ -44,7 +45,7 @@ int GeometryBatch::Vertex(SDL_FPoint p, SDL_Color c) {
 }
 
 void GeometryBatch::BeginTriangles(bool opaque) {
-    if (!_runs.empty() && _runs.back().kind == Kind::Triangles && _runs.back().opaque == opaque) return;
+    if (_runs.size() > _sealed && _runs.back().kind == Kind::Triangles && _runs.back().opaque == opaque) return;
     Run run;
     run.opaque = opaque;
     run.first = static_cast<int>(_indices.size());
@@ -135,12 +136,12 @@ void GeometryBatch::RowEllipse(SDL_FPoint center, float rx, float ry, SDL_Color 
     if (run.count > 0) _runs.push_back(run);
 }
 
-void GeometryBatch::FillVisible(SDL_Renderer& renderer, std::size_t index) {
+void GeometryBatch::FillVisible(SDL_Renderer& renderer, std::size_t index, std::size_t end) {
     const Run& run = _runs[index];
     _pieces.clear();
     _pieces.push_back(Pixels(run.area));
     for (const std::size_t later : _occluders) {
-        if (later <= index) continue;
+        if (later <= index || later >= end) continue;
         const SDL_Rect cover = Pixels(_runs[later].area);
         _cut.clear();
         for (const SDL_Rect& piece : _pieces) Subtract(piece, cover, _cut);
@@ -152,18 +153,24 @@ void GeometryBatch::FillVisible(SDL_Renderer& renderer, std::size_t index) {
 }
 
 void GeometryBatch::Flush(SDL_Renderer& renderer) {
+    Draw(renderer, 0, _runs.size());
+    Clear();
+}
+
+void GeometryBatch::Draw(SDL_Renderer& renderer, std::size_t first, std::size_t end) {
+    end = std::min(end, _runs.size());
     _occluders.clear();
-    for (std::size_t i = 0; i < _runs.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const Run& run = _runs[i];
         if (run.kind == Kind::Rect && run.opaque && run.area.w * run.area.h >= static_cast<float>(kOccluderArea)) {
             _occluders.push_back(i);
         }
     }
-    for (std::size_t i = 0; i < _runs.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const Run& run = _runs[i];
         SDL_SetRenderDrawBlendMode(&renderer, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (run.kind == Kind::Rect) {
-            FillVisible(renderer, i);
+            FillVisible(renderer, i, end);
         } else if (run.kind == Kind::Rows) {
             SDL_SetRenderDrawColor(&renderer, run.color.r, run.color.g, run.color.b, run.color.a);
             SDL_RenderFillRectsF(&renderer, _rows.data() + run.first, run.count);
@@ -173,10 +180,73 @@ void GeometryBatch::Flush(SDL_Renderer& renderer) {
         }
     }
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+}
+
+void GeometryBatch::Clear() {
     _vertices.clear();
     _indices.clear();
     _rows.clear();
     _runs.clear();
+    _sealed = 0;
+}
+
+GeometryBatch::Mark GeometryBatch::Here() const {
+    return Mark{_vertices.size(), _indices.size(), _rows.size(), _runs.size(), _runs.empty() ? 0 : _runs.back().count};
+}
+
+void GeometryBatch::Rollback(const Mark& mark) {
+    _vertices.resize(mark.vertices);
+    _indices.resize(mark.indices);
+    _rows.resize(mark.rows);
+    _runs.resize(mark.runs);
+    if (!_runs.empty()) _runs.back().count = mark.lastCount;
+    _sealed = std::min(_sealed, _runs.size());
+}
+
+SDL_Rect GeometryBatch::BoundsSince(const Mark& mark) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    const auto take = [&](float x, float y, float w, float h) {
+        x0 = std::fmin(x0, x);
+        y0 = std::fmin(y0, y);
+        x1 = std::fmax(x1, x + w);
+        y1 = std::fmax(y1, y + h);
+    };
+    for (std::size_t i = mark.vertices; i < _vertices.size(); ++i) take(_vertices[i].position.x, _vertices[i].position.y, 0, 0);
+    for (std::size_t i = mark.rows; i < _rows.size(); ++i) take(_rows[i].x, _rows[i].y, _rows[i].w, _rows[i].h);
+    for (std::size_t i = mark.runs; i < _runs.size(); ++i) {
+        const SDL_FRect& a = _runs[i].area;
+        if (_runs[i].kind == Kind::Rect) take(a.x, a.y, std::fmax(a.w, 1.0f), std::fmax(a.h, 1.0f));
+    }
+    if (x0 > x1) return SDL_Rect{0, 0, 0, 0};
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+std::size_t GeometryBatch::Break() {
+    _sealed = _runs.size();
+    return _sealed;
+}
+
+bool GeometryBatch::SameAs(const GeometryBatch& other) const {
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    const auto sameRun = [](const Run& a, const Run& b) {
+        return a.kind == b.kind && a.opaque == b.opaque && a.first == b.first && a.count == b.count &&
+               std::memcmp(&a.area, &b.area, sizeof(a.area)) == 0 && std::memcmp(&a.color, &b.color, sizeof(a.color)) == 0;
+    };
+    return sameBytes(_vertices, other._vertices) && sameBytes(_indices, other._indices) &&
+           sameBytes(_rows, other._rows) &&
+           std::equal(_runs.begin(), _runs.end(), other._runs.begin(), other._runs.end(), sameRun);
+}
+
+void GeometryBatch::CopyFrom(const GeometryBatch& other) {
+    _vertices = other._vertices;
+    _indices = other._indices;
+    _rows = other._rows;
+    _runs = other._runs;
+    _sealed = other._sealed;
 }
 
 }  // namespace Render

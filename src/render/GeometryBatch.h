@@ -18,6 +18,15 @@ namespace Render {
 // allocates nothing once warm.
 class GeometryBatch {
 public:
+    // Where the batch stood, to take back what was added since.
+    struct Mark {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        std::size_t rows = 0;
+        std::size_t runs = 0;
+        int lastCount = 0;
+    };
+
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
     void Triangle(SDL_FPoint a, SDL_Color ca, SDL_FPoint b, SDL_Color cb, SDL_FPoint c, SDL_Color cc);
     // Corners in order around the quad.
@@ -35,6 +44,22 @@ public:
     bool Empty() const { return _runs.empty(); }
     void Flush(SDL_Renderer& renderer);
 
+    Mark Here() const;
+    void Rollback(const Mark& mark);
+    // The pixels that what was added since `mark` may touch, a pixel wider
+    // on each side; w is 0 when nothing was added.
+    SDL_Rect BoundsSince(const Mark& mark) const;
+    // Ends the current run, so what follows can be drawn after something
+    // else (a sprite); returns the number of runs so far.
+    std::size_t Break();
+    // Draws runs [first, end) without clearing; a rectangle is left out
+    // only under later rectangles of the same range.
+    void Draw(SDL_Renderer& renderer, std::size_t first, std::size_t end);
+    void Clear();
+    // True when both would draw exactly the same.
+    bool SameAs(const GeometryBatch& other) const;
+    void CopyFrom(const GeometryBatch& other);
+
 private:
     enum class Kind { Triangles, Rect, Rows };
     struct Run {
@@ -48,7 +73,7 @@ private:
 
     int Vertex(SDL_FPoint p, SDL_Color c);
     // Fills run `index` (a rectangle) where no later occluder covers it.
-    void FillVisible(SDL_Renderer& renderer, std::size_t index);
+    void FillVisible(SDL_Renderer& renderer, std::size_t index, std::size_t end);
     void BeginTriangles(bool opaque);
     void EndTriangles();
 
@@ -59,6 +84,7 @@ private:
     std::vector<SDL_Rect> _pieces;
     std::vector<SDL_Rect> _cut;
     std::vector<Run> _runs;
+    std::size_t _sealed = 0;  // runs before this are closed to new triangles
 };
 
 }  // namespace Render

@@ -23,6 +23,20 @@ using Engine::Vector3;
 // Depths closer than this count as one, so sorting orders decide between them.
 constexpr float kDepthStep = 0.01f;
 
+// The pixels a quad may touch, a pixel wider on each side.
+SDL_Rect Bounds(const SDL_Vertex (&corners)[4]) {
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : corners) {
+        x0 = std::fmin(x0, v.position.x);
+        x1 = std::fmax(x1, v.position.x);
+        y0 = std::fmin(y0, v.position.y);
+        y1 = std::fmax(y1, v.position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
 }  // namespace
 
 float WorldPass::SortDepth(const WorldView& view, const Vector3& center, const Vector3& extents) {
@@ -74,36 +88,76 @@ void WorldPass::Collect(const WorldView& view) {
 
 void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height) {
     Collect(view);
-    // The background is the first rectangle of the batch, so the floors
-    // drawn over it hide it without filling those pixels twice.
-    _batch.Rect(SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+    _moving.clear();
+    _sprites.clear();
+    // The background is the first rectangle of the still layer, so the
+    // floors drawn over it hide it without filling those pixels twice.
+    _still.Rect(SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
                 SDL_Color{background.r, background.g, background.b, 255});
-    for (const Item& item : _items) DrawItem(renderer, view, item);
-    _batch.Flush(renderer);
+    for (const Item& item : _items) Gather(view, item);
+    _cache.Draw(renderer, _still, width, height);
+    std::size_t drawn = 0;
+    for (const SpriteQuad& sprite : _sprites) {
+        _batch.Draw(renderer, drawn, sprite.run);
+        drawn = sprite.run;
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(&renderer, sprite.texture, sprite.corners, 4, indices, 6);
+    }
+    _batch.Draw(renderer, drawn, _batch.Break());
+    _batch.Clear();
+    // Canvases come last in the list.
+    for (const Item& item : _items) {
+        if (item.kind == Kind::Canvas) DrawCanvas(view, *static_cast<const Engine::Canvas*>(item.target));
+    }
 }
 
-void WorldPass::DrawItem(SDL_Renderer& renderer, const WorldView& view, const Item& item) {
+void WorldPass::Gather(const WorldView& view, const Item& item) {
     switch (item.kind) {
-        case Kind::Shape: {
-            const auto& shape = *static_cast<const Engine::ShapeRenderer*>(item.target);
-            ShapePainter(view, _batch).Paint(shape, FigurePose::For(shape.GetSceneObject()));
+        case Kind::Shape:
+            GatherShape(view, *static_cast<const Engine::ShapeRenderer*>(item.target));
+            break;
+        case Kind::Sprite: {
+            SpriteQuad sprite = Quad(view, *static_cast<const Engine::SpriteRenderer*>(item.target));
+            sprite.run = _batch.Break();
+            Moved(Bounds(sprite.corners));
+            _sprites.push_back(sprite);
             break;
         }
-        case Kind::Sprite:
-            _batch.Flush(renderer);
-            DrawSprite(renderer, view, *static_cast<const Engine::SpriteRenderer*>(item.target));
-            break;
-        case Kind::Particles:
+        case Kind::Particles: {
+            const GeometryBatch::Mark mark = _batch.Here();
             DrawParticles(view, *static_cast<const Engine::ParticleEffect*>(item.target));
+            Moved(_batch.BoundsSince(mark));
             break;
+        }
         case Kind::Canvas:
-            _batch.Flush(renderer);
-            DrawCanvas(view, *static_cast<const Engine::Canvas*>(item.target));
             break;
     }
 }
 
-void WorldPass::DrawSprite(SDL_Renderer& renderer, const WorldView& view, const Engine::SpriteRenderer& sprite) {
+void WorldPass::GatherShape(const WorldView& view, const Engine::ShapeRenderer& shape) {
+    const Pose pose = FigurePose::For(shape.GetSceneObject());
+    if (pose.identity) {
+        const GeometryBatch::Mark mark = _still.Here();
+        ShapePainter(view, _still).Paint(shape, pose);
+        if (!OverlapsMoving(_still.BoundsSince(mark))) return;
+        _still.Rollback(mark);
+    }
+    const GeometryBatch::Mark mark = _batch.Here();
+    ShapePainter(view, _batch).Paint(shape, pose);
+    Moved(_batch.BoundsSince(mark));
+}
+
+void WorldPass::Moved(const SDL_Rect& bounds) {
+    if (bounds.w > 0 && bounds.h > 0) _moving.push_back(bounds);
+}
+
+bool WorldPass::OverlapsMoving(const SDL_Rect& bounds) const {
+    if (bounds.w <= 0 || bounds.h <= 0) return false;
+    return std::any_of(_moving.begin(), _moving.end(),
+                       [&](const SDL_Rect& other) { return SDL_HasIntersection(&bounds, &other) == SDL_TRUE; });
+}
+
+WorldPass::SpriteQuad WorldPass::Quad(const WorldView& view, const Engine::SpriteRenderer& sprite) const {
     const Engine::Transform& t = sprite.GetTransform();
     const Pose pose = FigurePose::For(sprite.GetSceneObject());
     const Vector3 scale = t.LossyScale();
@@ -131,10 +185,8 @@ void WorldPass::DrawSprite(SDL_Renderer& renderer, const WorldView& view, const 
         u1 = (picture->rect.x + picture->rect.width) / static_cast<float>(w);
         v1 = (picture->rect.y + picture->rect.height) / static_cast<float>(h);
     }
-    const SDL_Vertex vertices[4] = {{corners[0], c, {u0, v0}}, {corners[1], c, {u1, v0}},
-                                    {corners[2], c, {u1, v1}}, {corners[3], c, {u0, v1}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer, texture, vertices, 4, indices, 6);
+    return SpriteQuad{0, texture, {{corners[0], c, {u0, v0}}, {corners[1], c, {u1, v0}}, {corners[2], c, {u1, v1}},
+                                   {corners[3], c, {u0, v1}}}};
 }
 
 void WorldPass::DrawParticles(const WorldView& view, const Engine::ParticleEffect& effect) {

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "render/GeometryBatch.h"
+#include "render/LayerCache.h"
 #include "render/WorldView.h"
 
 namespace Engine {
@@ -22,7 +24,9 @@ class UiPainter;
 // Draws the world through the main camera, back to front: every shape and
 // sprite renderer of an active object (posed by its figure's animator), the
 // playing particle bursts, then the world-space canvases (hunger bars,
-// health, floating numbers) facing the viewer.
+// health, floating numbers) facing the viewer. Shapes without an animator
+// that nothing drawn before them overlaps on screen form the still layer,
+// drawn first through a cache; moving them ahead changes no pixel.
 class WorldPass {
 public:
     WorldPass(AtlasTextures& atlases, UiPainter& ui) : _atlases(atlases), _ui(ui) {}
@@ -30,8 +34,13 @@ public:
     // Fills the window (width × height pixels) with `background`, then the world.
     void Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height);
 
+    // Frees the cached layer; call before the SDL renderer goes away.
+    void Release() { _cache.Release(); }
+
     // Items of the last frame (benchmarks and tests).
     std::size_t ItemCount() const { return _items.size(); }
+    // Times the still layer was drawn anew rather than copied.
+    std::int64_t LayerRedraws() const { return _cache.Redraws(); }
 
     // Depth of a box for drawing order: its lowest, farthest point, so the
     // floor and the walls go first and a figure sorts by its feet.
@@ -47,16 +56,32 @@ private:
         int sequence;
     };
 
+    // A sprite's textured quad, drawn after the first `run` runs of the batch.
+    struct SpriteQuad {
+        std::size_t run = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Vertex corners[4]{};
+    };
+
     void Collect(const WorldView& view);
-    void DrawItem(SDL_Renderer& renderer, const WorldView& view, const Item& item);
-    void DrawSprite(SDL_Renderer& renderer, const WorldView& view, const Engine::SpriteRenderer& sprite);
+    // Paints an item into the still layer or the batch.
+    void Gather(const WorldView& view, const Item& item);
+    void GatherShape(const WorldView& view, const Engine::ShapeRenderer& shape);
+    // Notes pixels a moving item may touch.
+    void Moved(const SDL_Rect& bounds);
+    bool OverlapsMoving(const SDL_Rect& bounds) const;
+    SpriteQuad Quad(const WorldView& view, const Engine::SpriteRenderer& sprite) const;
     void DrawParticles(const WorldView& view, const Engine::ParticleEffect& effect);
     void DrawCanvas(const WorldView& view, const Engine::Canvas& canvas);
 
     AtlasTextures& _atlases;
     UiPainter& _ui;
+    GeometryBatch _still;
     GeometryBatch _batch;
+    LayerCache _cache;
     std::vector<Item> _items;
+    std::vector<SDL_Rect> _moving;
+    std::vector<SpriteQuad> _sprites;
 };
 
 }  // namespace Render

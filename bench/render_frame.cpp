@@ -61,7 +61,7 @@ void DrawFrames(benchmark::State& state, int width, int height, double targetMs)
                 game.Frame();
                 frame.DrawFrame(*renderer);
             }
-            const std::int64_t redrawsBefore = frame.World().LayerRedraws();
+            const std::int64_t redrawsBefore = frame.LayerRedraws();
             std::int64_t frames = 0;
             std::int64_t allocations = 0;
             std::int64_t framesWithNewPictures = 0;
@@ -93,7 +93,7 @@ void DrawFrames(benchmark::State& state, int width, int height, double targetMs)
                 frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
             state.counters["frames_new_text_or_picture"] = static_cast<double>(framesWithNewPictures);
             state.counters["allocs_other_frames"] = static_cast<double>(allocationsInOtherFrames);
-            state.counters["layer_redraws"] = static_cast<double>(frame.World().LayerRedraws() - redrawsBefore);
+            state.counters["layer_redraws"] = static_cast<double>(frame.LayerRedraws() - redrawsBefore);
             state.counters["target_ms"] = targetMs;
         }
     }

@@ -13,7 +13,7 @@ FrameRenderer::~FrameRenderer() { Release(); }
 
 void FrameRenderer::Release() {
     // Textures go before the fonts they came from.
-    _world.Release();
+    _cache.Release();
     _texts.Clear();
     _images.Clear();
     _atlases.Clear();
@@ -42,17 +42,43 @@ void FrameRenderer::DrawFrame(SDL_Renderer& renderer) {
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     const bool world = _view.Begin(width, height);
-    _painter.BeginFrame(renderer);
+    _list.Clear();
+    _still.Clear();
+    _moving.Clear();
+    _painter.BeginFrame(_list);
     if (world) {
-        _world.Draw(renderer, _view, ToSdl(_view.Camera()->backgroundColor), width, height);
+        _list.AllowStill(false);
+        _world.Gather(_view, ToSdl(_view.Camera()->backgroundColor), width, height, _still, _moving);
+        _list.AllowStill(true);
+    }
+    _ui.Draw(height);
+    if (world) {
+        HoistWidgets();
+        _cache.Draw(renderer, _still, width, height);
+        _world.DrawMoving(renderer);
     } else {
         SDL_SetRenderDrawColor(&renderer, 24, 20, 18, 255);
         SDL_RenderClear(&renderer);
     }
-    _ui.Draw(height);
+    for (std::size_t i = 0; i < _list.Size(); ++i) {
+        if (!_list.At(i).hoisted) _list.Play(renderer, _list.At(i));
+    }
     _painter.EndFrame();
     _texts.EndFrame();
     _images.EndFrame();
+}
+
+void FrameRenderer::HoistWidgets() {
+    for (std::size_t i = 0; i < _list.Size(); ++i) {
+        const DrawList::Command& command = _list.At(i);
+        if (command.still && _steady.Note(command) && !_moving.Overlap(command.bounds)) {
+            _still.AddWidget(command);
+            _list.Hoist(i);
+        } else {
+            _moving.Add(command.bounds);
+        }
+    }
+    _steady.EndFrame();
 }
 
 }  // namespace Render

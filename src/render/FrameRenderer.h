@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/sdl/ISdlFrameDrawer.h"
 #include "render/AtlasTextures.h"
+#include "render/DrawList.h"
 #include "render/FontLibrary.h"
 #include "render/ImageCache.h"
+#include "render/LayerCache.h"
+#include "render/MovingAreas.h"
+#include "render/SteadyWidgets.h"
+#include "render/StillLayer.h"
 #include "render/TextCache.h"
 #include "render/UiPainter.h"
 #include "render/UiPass.h"
@@ -20,7 +26,10 @@ namespace Render {
 enum class RenderFailure { None, Window, Content };
 
 // Draws a whole frame: the camera's background, the world back to front,
-// then the screen canvases. It only reads components.
+// then the screen canvases. It only reads components. Everything is first
+// painted or recorded; what stays still and lies under nothing moving (the
+// floors, walls and counter, HUD panels) forms the still layer, which is
+// drawn first from a cache; the rest follows in its own order.
 class FrameRenderer : public Engine::ISdlFrameDrawer {
 public:
     FrameRenderer();
@@ -39,6 +48,8 @@ public:
     const ImageCache& Images() const { return _images; }
     const WorldPass& World() const { return _world; }
     const WorldView& View() const { return _view; }
+    // Times the still layer was drawn into its cache.
+    std::int64_t LayerRedraws() const { return _cache.Redraws(); }
 
 private:
     FontLibrary _fonts;
@@ -49,6 +60,15 @@ private:
     WorldView _view;
     WorldPass _world;
     UiPass _ui;
+    DrawList _list;
+    StillLayer _still;
+    MovingAreas _moving;
+    SteadyWidgets _steady;
+    LayerCache _cache;
+
+    // Moves the steady widgets that overlap nothing moving drawn before
+    // them into the still layer.
+    void HoistWidgets();
 };
 
 }  // namespace Render

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "render/CopyKeepingRoom.h"
+
 namespace Render {
 namespace {
 
@@ -242,10 +244,10 @@ bool GeometryBatch::SameAs(const GeometryBatch& other) const {
 }
 
 void GeometryBatch::CopyFrom(const GeometryBatch& other) {
-    _vertices = other._vertices;
-    _indices = other._indices;
-    _rows = other._rows;
-    _runs = other._runs;
+    CopyKeepingRoom(other._vertices, _vertices);
+    CopyKeepingRoom(other._indices, _indices);
+    CopyKeepingRoom(other._rows, _rows);
+    CopyKeepingRoom(other._runs, _runs);
     _sealed = other._sealed;
 }
 

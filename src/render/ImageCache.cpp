@@ -77,19 +77,19 @@ void ImageCache::Attach(SDL_Renderer& renderer, AtlasTextures& atlases) {
     _atlases = &atlases;
 }
 
-SDL_Texture* ImageCache::Get(const Engine::Sprite* sprite, SDL_Color tint, int width, int height, int border) {
-    if (_renderer == nullptr || width <= 0 || height <= 0) return nullptr;
+ImageCache::Picture ImageCache::Get(const Engine::Sprite* sprite, SDL_Color tint, int width, int height, int border) {
+    if (_renderer == nullptr || width <= 0 || height <= 0) return {};
     const Key key{sprite, (Uint32(tint.r) << 24) | (Uint32(tint.g) << 16) | (Uint32(tint.b) << 8) | tint.a, width,
                   height, border};
     auto it = _entries.find(key);
     if (it == _entries.end()) {
         SDL_Texture* texture = Compose(sprite, tint, width, height, border);
         ++_composed;
-        if (texture == nullptr) return nullptr;
-        it = _entries.emplace(key, Entry{texture, _frame}).first;
+        if (texture == nullptr) return {};
+        it = _entries.emplace(key, Entry{Picture{texture, _composed}, _frame}).first;
     }
     it->second.lastUsed = _frame;
-    return it->second.texture;
+    return it->second.picture;
 }
 
 SDL_Texture* ImageCache::Compose(const Engine::Sprite* sprite, SDL_Color tint, int width, int height, int border) {
@@ -119,7 +119,7 @@ void ImageCache::EndFrame() {
     const std::int64_t olderThan = _entries.size() > kMaxEntries ? _frame - 1 : _frame - kKeepFrames;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.lastUsed < olderThan) {
-            SDL_DestroyTexture(it->second.texture);
+            SDL_DestroyTexture(it->second.picture.texture);
             it = _entries.erase(it);
         } else {
             ++it;
@@ -128,7 +128,7 @@ void ImageCache::EndFrame() {
 }
 
 void ImageCache::Clear() {
-    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.picture.texture);
     _entries.clear();
 }
 

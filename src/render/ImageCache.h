@@ -25,8 +25,12 @@ public:
     ImageCache& operator=(const ImageCache&) = delete;
 
     void Attach(SDL_Renderer& renderer, AtlasTextures& atlases);
-    // A w x h texture; nullptr when it cannot be made. `border` in window pixels.
-    SDL_Texture* Get(const Engine::Sprite* sprite, SDL_Color tint, int width, int height, int border);
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        std::int64_t serial = 0;  // a new one for every picture composed
+    };
+    // A w x h picture; no texture when it cannot be made. `border` in window pixels.
+    Picture Get(const Engine::Sprite* sprite, SDL_Color tint, int width, int height, int border);
     void EndFrame();
     void Clear();
     std::size_t Size() const { return _entries.size(); }
@@ -46,7 +50,7 @@ private:
         std::size_t operator()(const Key& k) const;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Picture picture;
         std::int64_t lastUsed = 0;
     };
 

@@ -7,8 +7,9 @@
 
 #include "engine/ui/Image.h"
 #include "render/AtlasTextures.h"
-#include "render/ImageCache.h"
 #include "render/DrawColor.h"
+#include "render/DrawList.h"
+#include "render/ImageCache.h"
 
 namespace Render {
 namespace {
@@ -58,7 +59,7 @@ void CutFill(const Engine::Image& image, SDL_FRect& rect, SDL_Rect& source) {
 
 }  // namespace
 
-void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, ImageCache& cache, const Engine::Image& image,
+void ImagePainter::Draw(DrawList& list, AtlasTextures& atlases, ImageCache& cache, const Engine::Image& image,
                         SDL_FRect rect, const Engine::Color& color, float borderScale) {
     if (color.a <= 0.002f || rect.w <= 0.0f || rect.h <= 0.0f) return;
     const std::shared_ptr<const Engine::Sprite>& sprite = image.GetSprite();
@@ -77,7 +78,7 @@ void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, ImageCac
             source = SDL_Rect{static_cast<int>(picture->rect.x), static_cast<int>(picture->rect.y),
                               static_cast<int>(picture->rect.width), static_cast<int>(picture->rect.height)};
         }
-        Radial(renderer, picture != nullptr ? atlases.Find(picture->image) : nullptr,
+        Radial(list, picture != nullptr ? atlases.Find(picture->image) : nullptr,
                picture != nullptr ? &source : nullptr, image, rect, c);
         return;
     }
@@ -94,21 +95,23 @@ void ImagePainter::Draw(SDL_Renderer& renderer, AtlasTextures& atlases, ImageCac
     if (filled) CutFill(image, target, source);
     if (target.w < 0.5f || target.h < 0.5f || source.w <= 0 || source.h <= 0) return;
     const SDL_Rect to{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w, source.h};
+    // A bar's fill changes often; the still layer would be drawn anew each time.
+    const bool still = !filled;
     // A plain opaque rectangle needs no picture at all.
     if (picture == nullptr && c.a == 255) {
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(&renderer, &to);
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+        list.Fill(SDL_FRect{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                            static_cast<float>(to.h)},
+                  c, still);
         return;
     }
     const int border = picture != nullptr && picture->border > 0.0f
                            ? static_cast<int>(std::lround(picture->border * borderScale))
                            : 0;
-    if (SDL_Texture* texture = cache.Get(picture, c, w, h, border)) SDL_RenderCopy(&renderer, texture, &source, &to);
+    const ImageCache::Picture composed = cache.Get(picture, c, w, h, border);
+    if (composed.texture != nullptr) list.Picture(composed.texture, composed.serial, source, to, still);
 }
 
-void ImagePainter::Radial(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* source,
+void ImagePainter::Radial(DrawList& list, SDL_Texture* texture, const SDL_Rect* source,
                           const Engine::Image& image, SDL_FRect rect, SDL_Color color) {
     const float f = std::clamp(image.FillAmount(), 0.0f, 1.0f);
     const int segments = static_cast<int>(std::ceil(f * kRadialSegments));
@@ -151,11 +154,7 @@ void ImagePainter::Radial(SDL_Renderer& renderer, SDL_Texture* texture, const SD
         }
         previous = p;
     }
-    if (texture != nullptr) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(&renderer, texture, vertices.data(), count, nullptr, 0);
+    list.Geometry(texture, vertices.data(), count);
 }
 
 }  // namespace Render

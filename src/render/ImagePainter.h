@@ -11,6 +11,7 @@ class Image;
 namespace Render {
 
 class AtlasTextures;
+class DrawList;
 class ImageCache;
 
 // Draws an image widget: its sprite from the atlas image (tinted by the
@@ -20,11 +21,11 @@ class ImageCache;
 class ImagePainter {
 public:
     // `borderScale`: window pixels per sprite pixel for a sprite's unstretched border.
-    static void Draw(SDL_Renderer& renderer, AtlasTextures& atlases, ImageCache& cache, const Engine::Image& image,
+    static void Draw(DrawList& list, AtlasTextures& atlases, ImageCache& cache, const Engine::Image& image,
                      SDL_FRect rect, const Engine::Color& color, float borderScale = 1.0f);
 
 private:
-    static void Radial(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* source, const Engine::Image& image,
+    static void Radial(DrawList& list, SDL_Texture* texture, const SDL_Rect* source, const Engine::Image& image,
                        SDL_FRect rect, SDL_Color color);
 };
 

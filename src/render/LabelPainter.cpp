@@ -5,6 +5,7 @@
 
 #include "engine/ui/Label.h"
 #include "render/DrawColor.h"
+#include "render/DrawList.h"
 #include "render/TextCache.h"
 
 namespace Render {
@@ -86,7 +87,7 @@ void LabelPainter::Gather(const Engine::Label& label, float fontScale, float bas
     }
 }
 
-SDL_FRect LabelPainter::Draw(SDL_Renderer& renderer, const Engine::Label& label, SDL_FRect rect, float fontScale,
+SDL_FRect LabelPainter::Draw(DrawList& list, const Engine::Label& label, SDL_FRect rect, float fontScale,
                              float baseFontScale, const Engine::Color& color) {
     if (color.a <= 0.002f || label.Text().empty()) return SDL_FRect{};
     Gather(label, fontScale, baseFontScale, color, rect.w);
@@ -111,16 +112,15 @@ SDL_FRect LabelPainter::Draw(SDL_Renderer& renderer, const Engine::Label& label,
         const float w = static_cast<float>(p.texture->width) * p.scale * fit;
         const float ph = static_cast<float>(p.texture->height) * p.scale * fit;
         const SDL_FRect target{x, y + height - ph, w, ph};
-        SDL_SetTextureAlphaMod(p.texture->texture, p.color.a);
         // Whole pixels at the texture's own size take the renderer's fast copy.
         const bool exact = std::fabs(target.w - static_cast<float>(p.texture->width)) < 0.5f &&
                            std::fabs(target.h - static_cast<float>(p.texture->height)) < 0.5f;
         if (exact) {
             const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
                                  p.texture->width, p.texture->height};
-            SDL_RenderCopy(&renderer, p.texture->texture, nullptr, &whole);
+            list.Text(p.texture->texture, p.color.a, whole);
         } else {
-            SDL_RenderCopyF(&renderer, p.texture->texture, nullptr, &target);
+            list.Text(p.texture->texture, p.color.a, target);
         }
         x += w;
     }

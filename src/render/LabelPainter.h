@@ -17,6 +17,7 @@ class Label;
 
 namespace Render {
 
+class DrawList;
 class TextCache;
 struct TextTexture;
 
@@ -30,7 +31,7 @@ public:
 
     // `fontScale`: window pixels per font unit. Returns the rectangle the text
     // took (empty when nothing was drawn).
-    SDL_FRect Draw(SDL_Renderer& renderer, const Engine::Label& label, SDL_FRect rect, float fontScale,
+    SDL_FRect Draw(DrawList& list, const Engine::Label& label, SDL_FRect rect, float fontScale,
                    float baseFontScale, const Engine::Color& color);
     void EndFrame();
 

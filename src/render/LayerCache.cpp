@@ -37,7 +37,7 @@ bool LayerCache::Ready(SDL_Renderer& renderer, int width, int height) {
     return true;
 }
 
-bool LayerCache::Redraw(SDL_Renderer& renderer, GeometryBatch& layer) {
+bool LayerCache::Redraw(SDL_Renderer& renderer, StillLayer& layer) {
     SDL_Texture* previous = SDL_GetRenderTarget(&renderer);
     _valid = false;
     if (SDL_SetRenderTarget(&renderer, _texture) != 0) return false;
@@ -49,15 +49,18 @@ bool LayerCache::Redraw(SDL_Renderer& renderer, GeometryBatch& layer) {
     return true;
 }
 
-void LayerCache::Draw(SDL_Renderer& renderer, GeometryBatch& layer, int width, int height) {
+void LayerCache::Draw(SDL_Renderer& renderer, StillLayer& layer, int width, int height) {
     if (!Ready(renderer, width, height)) {
         layer.Flush(renderer);
         return;
     }
-    const bool current = _valid && layer.SameAs(_drawn);
-    if (!current && !Redraw(renderer, layer)) {
-        layer.Flush(renderer);
-        return;
+    if (!_valid || !layer.SameAs(_drawn)) {
+        const bool settled = layer.SameAs(_last);
+        if (!settled) _last.CopyFrom(layer);
+        if (!settled || !Redraw(renderer, layer)) {
+            layer.Flush(renderer);
+            return;
+        }
     }
     layer.Clear();
     SDL_RenderCopy(&renderer, _texture, nullptr, nullptr);

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiHierarchy.h"
 #include "render/DrawColor.h"
+#include "render/DrawList.h"
 #include "render/ImagePainter.h"
 
 namespace Render {
@@ -28,8 +29,8 @@ Engine::Color Tinted(const Engine::Color& c, float brightness, float alpha) {
 
 }  // namespace
 
-void UiPainter::BeginFrame(SDL_Renderer& renderer) {
-    _renderer = &renderer;
+void UiPainter::BeginFrame(DrawList& list) {
+    _list = &list;
     const bool mouseInside = SDL_GetMouseFocus() != nullptr;
     const bool touching = Engine::Input::TouchCount() > 0;
     _pointerDown = Engine::Input::IsPointerDown(Engine::Input::MousePointerId) || touching;
@@ -50,7 +51,7 @@ SDL_FRect UiPainter::ToWindow(const Engine::RectTransform& rect, const UiSpace& 
 }
 
 void UiPainter::DrawCanvas(const Engine::Canvas& canvas, const UiSpace& space) {
-    if (_renderer == nullptr) return;
+    if (_list == nullptr) return;
     DrawObject(canvas.GetSceneObject(), space, Tint{}, true);
     if (_caretShown) DrawCaret(space);
     _caretShown = false;
@@ -78,7 +79,7 @@ void UiPainter::DrawObject(const Engine::SceneObject& object, const UiSpace& spa
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled() || rect == nullptr) continue;
         if (const auto* image = dynamic_cast<const Engine::Image*>(component.get())) {
-            ImagePainter::Draw(*_renderer, _atlases, _images, *image, ToWindow(*rect, space),
+            ImagePainter::Draw(*_list, _atlases, _images, *image, ToWindow(*rect, space),
                                Tinted(image->DrawnColor(), tint.brightness, tint.alpha), space.fontScale);
         } else if (const auto* label = dynamic_cast<const Engine::Label*>(component.get())) {
             DrawLabel(*label, space, tint);
@@ -94,7 +95,7 @@ void UiPainter::DrawLabel(const Engine::Label& label, const UiSpace& space, Tint
     if (rect == nullptr) return;
     const Engine::UiFrame frame = rect->Frame();
     const SDL_FRect box = ToWindow(*rect, space);
-    const SDL_FRect taken = _labels.Draw(*_renderer, label, box, frame.scale.y * space.scale, space.fontScale,
+    const SDL_FRect taken = _labels.Draw(*_list, label, box, frame.scale.y * space.scale, space.fontScale,
                                          Tinted(label.DrawnColor(), tint.brightness, tint.alpha));
     if (&label == _caretLabel) {
         _caretShown = true;
@@ -115,15 +116,14 @@ void UiPainter::DrawArrow(const Engine::Dropdown& dropdown, const UiSpace& space
     const SDL_Vertex v[3] = {{{cx - size, cy - size * 0.5f * flip}, c, {0, 0}},
                              {{cx + size, cy - size * 0.5f * flip}, c, {0, 0}},
                              {{cx, cy + size * 0.5f * flip}, c, {0, 0}}};
-    SDL_RenderGeometry(_renderer, nullptr, v, 3, nullptr, 0);
+    _list->Geometry(nullptr, v, 3);
 }
 
 void UiPainter::DrawCaret(const UiSpace&) {
     // Blinks twice a second on the unscaled clock, so it blinks while the game is slowed.
     if (std::fmod(Engine::Time::UnscaledTime(), 1.0) >= 0.5) return;
     const SDL_FRect caret{_caretText.x + _caretText.w + 1.0f, _caretText.y, 2.0f, _caretText.h};
-    SDL_SetRenderDrawColor(_renderer, 30, 30, 30, 230);
-    SDL_RenderFillRectF(_renderer, &caret);
+    _list->Fill(caret, SDL_Color{30, 30, 30, 230});
 }
 
 }  // namespace Render

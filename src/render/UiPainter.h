@@ -18,6 +18,7 @@ class Selectable;
 namespace Render {
 
 class AtlasTextures;
+class DrawList;
 class ImageCache;
 class TextCache;
 
@@ -32,7 +33,8 @@ public:
         : _labels(texts), _atlases(atlases), _images(images) {}
 
     // Once per frame, before any canvas: finds what the pointer is over.
-    void BeginFrame(SDL_Renderer& renderer);
+    // Canvases are recorded into `list` until the next frame.
+    void BeginFrame(DrawList& list);
     void DrawCanvas(const Engine::Canvas& canvas, const UiSpace& space);
     void EndFrame() { _labels.EndFrame(); }
 
@@ -52,7 +54,7 @@ private:
     LabelPainter _labels;
     AtlasTextures& _atlases;
     ImageCache& _images;
-    SDL_Renderer* _renderer = nullptr;
+    DrawList* _list = nullptr;
     const Engine::SceneObject* _hovered = nullptr;
     bool _pointerDown = false;
     const Engine::Label* _caretLabel = nullptr;  // text of the focused input field

@@ -86,16 +86,24 @@ void WorldPass::Collect(const WorldView& view) {
     });
 }
 
-void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height) {
+void WorldPass::Gather(const WorldView& view, SDL_Color background, int width, int height, StillLayer& still,
+                       MovingAreas& moving) {
     Collect(view);
-    _moving.clear();
+    _still = &still.Shapes();
+    _moving = &moving;
     _sprites.clear();
     // The background is the first rectangle of the still layer, so the
     // floors drawn over it hide it without filling those pixels twice.
-    _still.Rect(SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
-                SDL_Color{background.r, background.g, background.b, 255});
+    _still->Rect(SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+                 SDL_Color{background.r, background.g, background.b, 255});
     for (const Item& item : _items) Gather(view, item);
-    _cache.Draw(renderer, _still, width, height);
+    // Canvases come last in the list.
+    for (const Item& item : _items) {
+        if (item.kind == Kind::Canvas) DrawCanvas(view, *static_cast<const Engine::Canvas*>(item.target));
+    }
+}
+
+void WorldPass::DrawMoving(SDL_Renderer& renderer) {
     std::size_t drawn = 0;
     for (const SpriteQuad& sprite : _sprites) {
         _batch.Draw(renderer, drawn, sprite.run);
@@ -105,10 +113,6 @@ void WorldPass::Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color ba
     }
     _batch.Draw(renderer, drawn, _batch.Break());
     _batch.Clear();
-    // Canvases come last in the list.
-    for (const Item& item : _items) {
-        if (item.kind == Kind::Canvas) DrawCanvas(view, *static_cast<const Engine::Canvas*>(item.target));
-    }
 }
 
 void WorldPass::Gather(const WorldView& view, const Item& item) {
@@ -119,14 +123,14 @@ void WorldPass::Gather(const WorldView& view, const Item& item) {
         case Kind::Sprite: {
             SpriteQuad sprite = Quad(view, *static_cast<const Engine::SpriteRenderer*>(item.target));
             sprite.run = _batch.Break();
-            Moved(Bounds(sprite.corners));
+            _moving->Add(Bounds(sprite.corners));
             _sprites.push_back(sprite);
             break;
         }
         case Kind::Particles: {
             const GeometryBatch::Mark mark = _batch.Here();
             DrawParticles(view, *static_cast<const Engine::ParticleEffect*>(item.target));
-            Moved(_batch.BoundsSince(mark));
+            _moving->Add(_batch.BoundsSince(mark));
             break;
         }
         case Kind::Canvas:
@@ -137,24 +141,14 @@ void WorldPass::Gather(const WorldView& view, const Item& item) {
 void WorldPass::GatherShape(const WorldView& view, const Engine::ShapeRenderer& shape) {
     const Pose pose = FigurePose::For(shape.GetSceneObject());
     if (pose.identity) {
-        const GeometryBatch::Mark mark = _still.Here();
-        ShapePainter(view, _still).Paint(shape, pose);
-        if (!OverlapsMoving(_still.BoundsSince(mark))) return;
-        _still.Rollback(mark);
+        const GeometryBatch::Mark mark = _still->Here();
+        ShapePainter(view, *_still).Paint(shape, pose);
+        if (!_moving->Overlap(_still->BoundsSince(mark))) return;
+        _still->Rollback(mark);
     }
     const GeometryBatch::Mark mark = _batch.Here();
     ShapePainter(view, _batch).Paint(shape, pose);
-    Moved(_batch.BoundsSince(mark));
-}
-
-void WorldPass::Moved(const SDL_Rect& bounds) {
-    if (bounds.w > 0 && bounds.h > 0) _moving.push_back(bounds);
-}
-
-bool WorldPass::OverlapsMoving(const SDL_Rect& bounds) const {
-    if (bounds.w <= 0 || bounds.h <= 0) return false;
-    return std::any_of(_moving.begin(), _moving.end(),
-                       [&](const SDL_Rect& other) { return SDL_HasIntersection(&bounds, &other) == SDL_TRUE; });
+    _moving->Add(_batch.BoundsSince(mark));
 }
 
 WorldPass::SpriteQuad WorldPass::Quad(const WorldView& view, const Engine::SpriteRenderer& sprite) const {

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "render/GeometryBatch.h"
-#include "render/LayerCache.h"
+#include "render/MovingAreas.h"
+#include "render/StillLayer.h"
 #include "render/WorldView.h"
 
 namespace Engine {
@@ -25,22 +25,23 @@ class UiPainter;
 // sprite renderer of an active object (posed by its figure's animator), the
 // playing particle bursts, then the world-space canvases (hunger bars,
 // health, floating numbers) facing the viewer. Shapes without an animator
-// that nothing drawn before them overlaps on screen form the still layer,
-// drawn first through a cache; moving them ahead changes no pixel.
+// that nothing drawn before them overlaps on screen go to the still layer,
+// which is drawn first: moving them ahead changes no pixel.
 class WorldPass {
 public:
     WorldPass(AtlasTextures& atlases, UiPainter& ui) : _atlases(atlases), _ui(ui) {}
 
-    // Fills the window (width × height pixels) with `background`, then the world.
-    void Draw(SDL_Renderer& renderer, const WorldView& view, SDL_Color background, int width, int height);
-
-    // Frees the cached layer; call before the SDL renderer goes away.
-    void Release() { _cache.Release(); }
+    // Paints the frame's world: `background` over the whole window (width ×
+    // height pixels) and the still shapes into `still`, the rest into its
+    // own batch with its areas in `moving`; world canvases are recorded
+    // through the widget painter.
+    void Gather(const WorldView& view, SDL_Color background, int width, int height, StillLayer& still,
+                MovingAreas& moving);
+    // Draws what moves, over the still layer.
+    void DrawMoving(SDL_Renderer& renderer);
 
     // Items of the last frame (benchmarks and tests).
     std::size_t ItemCount() const { return _items.size(); }
-    // Times the still layer was drawn anew rather than copied.
-    std::int64_t LayerRedraws() const { return _cache.Redraws(); }
 
     // Depth of a box for drawing order: its lowest, farthest point, so the
     // floor and the walls go first and a figure sorts by its feet.
@@ -67,21 +68,17 @@ private:
     // Paints an item into the still layer or the batch.
     void Gather(const WorldView& view, const Item& item);
     void GatherShape(const WorldView& view, const Engine::ShapeRenderer& shape);
-    // Notes pixels a moving item may touch.
-    void Moved(const SDL_Rect& bounds);
-    bool OverlapsMoving(const SDL_Rect& bounds) const;
     SpriteQuad Quad(const WorldView& view, const Engine::SpriteRenderer& sprite) const;
     void DrawParticles(const WorldView& view, const Engine::ParticleEffect& effect);
     void DrawCanvas(const WorldView& view, const Engine::Canvas& canvas);
 
     AtlasTextures& _atlases;
     UiPainter& _ui;
-    GeometryBatch _still;
     GeometryBatch _batch;
-    LayerCache _cache;
     std::vector<Item> _items;
-    std::vector<SDL_Rect> _moving;
     std::vector<SpriteQuad> _sprites;
+    GeometryBatch* _still = nullptr;  // the frame's still shapes
+    MovingAreas* _moving = nullptr;
 };
 
 }  // namespace Render

@@ -1,0 +1,134 @@
+#include "render/DrawList.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Render {
+namespace {
+
+// A pixel wider on each side than the float area, as the renderer may round out.
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+void DrawList::Add(Command command) {
+    command.still = command.still && _allowStill;
+    _commands.push_back(command);
+}
+
+void DrawList::Picture(SDL_Texture* texture, std::int64_t serial, const SDL_Rect& source, const SDL_Rect& target,
+                       bool still) {
+    Command c;
+    c.kind = Kind::Picture;
+    c.still = still;
+    c.texture = texture;
+    c.serial = serial;
+    c.source = source;
+    c.target = target;
+    c.bounds = target;
+    Add(c);
+}
+
+void DrawList::Text(SDL_Texture* texture, Uint8 alpha, const SDL_FRect& area) {
+    Command c;
+    c.kind = Kind::Text;
+    c.texture = texture;
+    c.color = SDL_Color{255, 255, 255, alpha};
+    c.area = area;
+    c.bounds = Around(area.x, area.y, area.x + area.w, area.y + area.h);
+    Add(c);
+}
+
+void DrawList::Text(SDL_Texture* texture, Uint8 alpha, const SDL_Rect& whole) {
+    Command c;
+    c.kind = Kind::Text;
+    c.texture = texture;
+    c.color = SDL_Color{255, 255, 255, alpha};
+    c.target = whole;
+    c.exact = true;
+    c.bounds = whole;
+    Add(c);
+}
+
+void DrawList::Fill(const SDL_FRect& area, SDL_Color color, bool still) {
+    Command c;
+    c.kind = Kind::Fill;
+    c.still = still;
+    c.area = area;
+    c.color = color;
+    c.bounds = Around(area.x, area.y, area.x + area.w, area.y + area.h);
+    Add(c);
+}
+
+void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+    if (count <= 0) return;
+    Command c;
+    c.kind = Kind::Geometry;
+    c.texture = texture;
+    c.firstVertex = static_cast<int>(_vertices.size());
+    c.vertexCount = count;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (int i = 0; i < count; ++i) {
+        _vertices.push_back(vertices[i]);
+        x0 = std::fmin(x0, vertices[i].position.x);
+        x1 = std::fmax(x1, vertices[i].position.x);
+        y0 = std::fmin(y0, vertices[i].position.y);
+        y1 = std::fmax(y1, vertices[i].position.y);
+    }
+    c.bounds = Around(x0, y0, x1, y1);
+    Add(c);
+}
+
+void DrawList::Play(SDL_Renderer& renderer, const Command& c, const SDL_Vertex* vertices) {
+    switch (c.kind) {
+        case Kind::Picture:
+            SDL_RenderCopy(&renderer, c.texture, &c.source, &c.target);
+            break;
+        case Kind::Text:
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.exact) {
+                SDL_RenderCopy(&renderer, c.texture, nullptr, &c.target);
+            } else {
+                SDL_RenderCopyF(&renderer, c.texture, nullptr, &c.area);
+            }
+            break;
+        case Kind::Fill:
+            SDL_SetRenderDrawBlendMode(&renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(&renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(&renderer, &c.area);
+            SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+            break;
+        case Kind::Geometry:
+            if (c.texture != nullptr) {
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+            }
+            SDL_RenderGeometry(&renderer, c.texture, vertices + c.firstVertex, c.vertexCount, nullptr, 0);
+            break;
+    }
+}
+
+void DrawList::Clear() {
+    _commands.clear();
+    _vertices.clear();
+    _allowStill = true;
+}
+
+bool DrawList::Same(const Command& a, const Command& b) {
+    if (a.kind != b.kind) return false;
+    if (a.kind == Kind::Picture) {
+        return a.texture == b.texture && a.serial == b.serial && SameRect(a.source, b.source) &&
+               SameRect(a.target, b.target);
+    }
+    // Only pictures and fills join the still layer; the rest never compare equal.
+    return a.kind == Kind::Fill && std::memcmp(&a.area, &b.area, sizeof(a.area)) == 0 &&
+           std::memcmp(&a.color, &b.color, sizeof(a.color)) == 0;
+}
+
+}  // namespace Render

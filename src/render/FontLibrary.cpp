@@ -69,7 +69,9 @@ bool FontLibrary::Open(std::string& error) {
     Close();
     _regularFile = FindFontFile(error);
     if (_regularFile.empty()) return false;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Counted: each library pairs its own start with its own stop, so closing
+    // one leaves the fonts of another open.
+    if (TTF_Init() != 0) {
         error = fmt::format("Cannot start the font library: {0}", TTF_GetError());
         return false;
     }

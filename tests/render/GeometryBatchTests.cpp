@@ -54,6 +54,19 @@ void Unbatched(SDL_Renderer& renderer) {
     fill({140.0f, 120.0f, 30.0f, 20.0f}, {110, 80, 60, 255});
 }
 
+int DifferingRows(const SDL_Surface& a, const SDL_Surface& b) {
+    int differing = 0;
+    for (int y = 0; y < a.h; ++y) {
+        differing += std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch,
+                                 static_cast<const Uint8*>(b.pixels) + y * b.pitch, static_cast<std::size_t>(a.w) * 4) != 0;
+    }
+    return differing;
+}
+
+Uint32 At(const SDL_Surface& s, int x, int y) {
+    return static_cast<const Uint32*>(s.pixels)[y * s.pitch / 4 + x];
+}
+
 // Rectangles hidden by later opaque ones are left out, and the picture is
 // the same to the pixel: no seam where a cut rectangle meets its cover.
 TEST(GeometryBatch, LeavingOutCoveredRectanglesChangesNoPixel) {
@@ -65,14 +78,53 @@ TEST(GeometryBatch, LeavingOutCoveredRectanglesChangesNoPixel) {
     Unbatched(*direct.renderer);
     SDL_RenderFlush(batched.renderer);
     SDL_RenderFlush(direct.renderer);
-    const SDL_Surface& a = *batched.surface;
-    const SDL_Surface& b = *direct.surface;
-    int differing = 0;
-    for (int y = 0; y < a.h; ++y) {
-        differing += std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch,
-                                 static_cast<const Uint8*>(b.pixels) + y * b.pitch, static_cast<std::size_t>(a.w) * 4) != 0;
-    }
-    EXPECT_EQ(differing, 0) << "rows differ";
+    EXPECT_EQ(DifferingRows(*batched.surface, *direct.surface), 0) << "rows differ";
+    EXPECT_TRUE(batch.Empty());
+}
+
+// Taking back what was added since a mark leaves the batch as it was,
+// even when the triangles had joined the run before the mark.
+TEST(GeometryBatch, RollingBackToAMarkDrawsAsIfNothingFollowedIt) {
+    Canvas rolledBack;
+    Canvas plain;
+    const auto first = [](Render::GeometryBatch& batch) {
+        batch.Rect(SDL_FRect{0.0f, 0.0f, 200.0f, 160.0f}, SDL_Color{40, 30, 20, 255});
+        batch.Triangle(SDL_FPoint{20, 20}, SDL_FPoint{120, 40}, SDL_FPoint{50, 130}, SDL_Color{90, 140, 60, 255});
+    };
+    Render::GeometryBatch batch;
+    first(batch);
+    const Render::GeometryBatch::Mark mark = batch.Here();
+    batch.Triangle(SDL_FPoint{100, 10}, SDL_FPoint{190, 60}, SDL_FPoint{120, 150}, SDL_Color{200, 40, 40, 255});
+    batch.Rect(SDL_FRect{10.0f, 10.0f, 180.0f, 140.0f}, SDL_Color{200, 200, 200, 255});
+    EXPECT_GT(batch.BoundsSince(mark).w, 180);
+    batch.Rollback(mark);
+    EXPECT_EQ(batch.BoundsSince(mark).w, 0);
+    batch.Flush(*rolledBack.renderer);
+    Render::GeometryBatch expected;
+    first(expected);
+    expected.Flush(*plain.renderer);
+    SDL_RenderFlush(rolledBack.renderer);
+    SDL_RenderFlush(plain.renderer);
+    EXPECT_EQ(DifferingRows(*rolledBack.surface, *plain.surface), 0);
+}
+
+// Triangles added after a break are drawn after what is drawn between the
+// two ranges (a sprite), not with the triangles before it.
+TEST(GeometryBatch, TrianglesAfterABreakAreDrawnOverWhatCameBetween) {
+    Canvas canvas;
+    Render::GeometryBatch batch;
+    batch.Triangle(SDL_FPoint{0, 0}, SDL_FPoint{100, 0}, SDL_FPoint{0, 100}, SDL_Color{200, 40, 40, 255});
+    const std::size_t between = batch.Break();
+    batch.Triangle(SDL_FPoint{10, 10}, SDL_FPoint{60, 10}, SDL_FPoint{10, 60}, SDL_Color{40, 200, 40, 255});
+    batch.Draw(*canvas.renderer, 0, between);
+    const SDL_Rect cover{0, 0, 100, 100};
+    SDL_SetRenderDrawColor(canvas.renderer, 40, 40, 200, 255);
+    SDL_RenderFillRect(canvas.renderer, &cover);
+    batch.Draw(*canvas.renderer, between, batch.Break());
+    batch.Clear();
+    SDL_RenderFlush(canvas.renderer);
+    EXPECT_EQ(At(*canvas.surface, 20, 20), SDL_MapRGB(canvas.surface->format, 40, 200, 40));
+    EXPECT_EQ(At(*canvas.surface, 80, 80), SDL_MapRGB(canvas.surface->format, 40, 40, 200));
     EXPECT_TRUE(batch.Empty());
 }
 

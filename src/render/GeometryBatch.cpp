@@ -39,6 +39,24 @@ void Subtract(const SDL_Rect& p, const SDL_Rect& b, std::vector<SDL_Rect>& out) 
     if (overlapRight < p.x + p.w) out.push_back(SDL_Rect{overlapRight, overlap.y, p.x + p.w - overlapRight, overlap.h});
 }
 
+// SDL fills opaque rows wider than 16 pixels with stores that bypass the
+// cache: right for a whole window, several times slower for the small
+// rectangles of furniture and figures. Those are filled as narrow columns.
+constexpr int kColumn = 15;
+constexpr int kWideRect = 20000;
+
+void NarrowColumns(std::vector<SDL_Rect>& pieces, std::vector<SDL_Rect>& scratch) {
+    scratch.clear();
+    for (const SDL_Rect& p : pieces) {
+        if (p.w <= kColumn || p.w * p.h >= kWideRect) {
+            scratch.push_back(p);
+            continue;
+        }
+        for (int x = 0; x < p.w; x += kColumn) scratch.push_back(SDL_Rect{p.x + x, p.y, std::min(kColumn, p.w - x), p.h});
+    }
+    pieces.swap(scratch);
+}
+
 }  // namespace
 
 int GeometryBatch::Vertex(SDL_FPoint p, SDL_Color c) {
@@ -150,6 +168,7 @@ void GeometryBatch::FillVisible(SDL_Renderer& renderer, std::size_t index, std::
         _pieces.swap(_cut);
         if (_pieces.empty()) return;
     }
+    if (run.opaque) NarrowColumns(_pieces, _cut);
     SDL_SetRenderDrawColor(&renderer, run.color.r, run.color.g, run.color.b, run.color.a);
     SDL_RenderFillRects(&renderer, _pieces.data(), static_cast<int>(_pieces.size()));
 }

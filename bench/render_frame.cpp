@@ -6,7 +6,8 @@
 // drawing (by replacing the global allocator here only); a frame that
 // renders a text it has not drawn before, or composes a widget picture at a
 // new size or colour (a bar easing to a new width), may allocate; the others
-// must not.
+// must not. layer_redraws counts the frames that drew the still layer
+// into its cache rather than copying it.
 // Targets: ≤ 4 ms at 1280×720, ≤ 8 ms at 1080×1920, allocs_other_frames 0.
 #include <benchmark/benchmark.h>
 

@@ -47,6 +47,10 @@ private:
     bool RetryBoss(double gameSeconds);
     // False when nothing shown is affordable.
     bool BuyCheapest(Game::Ui::Upgrades::UpgradesWindow& window);
+    // The cheapest row showing a price whose track is not at its cap; with
+    // `buyableOnly`, only rows whose button takes a tap.
+    const Game::Ui::Upgrades::UpgradeItemView* CheapestRow(Game::Ui::Upgrades::UpgradesWindow& window,
+                                                           bool buyableOnly) const;
     // The lowest price of a track that is not at its cap; none when all are.
     std::optional<int> CheapestPrice(Game::Ui::Upgrades::UpgradesWindow& window) const;
     void CloseWindow(Game::Ui::Upgrades::UpgradesWindow& window);

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <utility>
 
 #include "app/HeadlessRunner.h"
@@ -78,12 +77,8 @@ void Timeline::Begin() {
 }
 
 void Timeline::Subscribe() {
-    try {
-        _signalBus = &Game::Services::SL::Resolve<Game::Signals::ISignalBus>();
-    } catch (const std::exception&) {
-        _signalBus = nullptr;
-        return;
-    }
+    _signalBus = Game::Services::SL::TryResolve<Game::Signals::ISignalBus>();
+    if (_signalBus == nullptr) return;
     SubscribeTo<LevelSignals::LevelIncreased>(*_signalBus, this, &Timeline::OnLevelIncreased);
     SubscribeTo<ResourceSignals::Subtracted>(*_signalBus, this, &Timeline::OnResourceSubtracted);
     SubscribeTo<WavesSignals::StageStateChangedSignal>(*_signalBus, this, &Timeline::OnStageStateChanged);

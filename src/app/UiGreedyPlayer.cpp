@@ -1,7 +1,6 @@
 #include "app/UiGreedyPlayer.h"
 
 #include <charconv>
-#include <exception>
 
 #include "app/UiWidgets.h"
 #include "core/input/IInteractiveBlocker.h"
@@ -48,11 +47,8 @@ void TapClose(const Velto::Windows::BaseWindow& window) {
 }  // namespace
 
 bool UiGreedyPlayer::InputBlocked() {
-    try {
-        return Game::Services::SL::Resolve<Game::Interactive::IInteractiveBlocker>().IsBlocked();
-    } catch (const std::exception&) {
-        return true;  // no game yet
-    }
+    const auto* blocker = Game::Services::SL::TryResolve<Game::Interactive::IInteractiveBlocker>();
+    return blocker == nullptr || blocker->IsBlocked();  // none: no game yet
 }
 
 bool UiGreedyPlayer::FindHud() {

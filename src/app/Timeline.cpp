@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/HeadlessRunner.h"
+#include "app/RunSummary.h"
 #include "core/services/SL.h"
 #include "core/signals/ISignalBus.h"
 #include "economy/EnumText.h"
@@ -28,8 +29,6 @@ using Game::Signals::WavesSignals;
 
 // Frame times are sums of 1/fps steps; a line due at 5 s is due at 4.9999999.
 constexpr double DueSlack = 1e-6;
-
-double Rounded(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
 template <class TSignal, class TMethod>
 void SubscribeTo(Game::Signals::ISignalBus& bus, Timeline* timeline, TMethod method) {
@@ -130,7 +129,7 @@ void Timeline::CatchUp() {
 
 void Timeline::WriteLine(double gameSeconds, std::string_view event, nlohmann::ordered_json fields) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["gameSeconds"] = Rounded(gameSeconds);
+    line["gameSeconds"] = RunSummary::Rounded(gameSeconds);
     line["event"] = event;
     if (fields.is_object()) {
         for (auto& [key, value] : fields.items()) line[key] = std::move(value);
@@ -184,8 +183,8 @@ void Timeline::OnStageStateChanged(const WavesSignals::StageStateChangedSignal& 
         WriteLine(Now(), "bossFightEnded", {{"fightStageIndex", _fightStageIndex},
                                             {"bossType", Game::EnumText::Of(boss.BossType())},
                                             {"result", Game::EnumText::Of(stage->BossResult())},
-                                            {"bossHealthLeft", Rounded(boss.Health())},
-                                            {"secondsLeft", Rounded(boss.Time())}});
+                                            {"bossHealthLeft", RunSummary::Rounded(boss.Health())},
+                                            {"secondsLeft", RunSummary::Rounded(boss.Time())}});
     }
 }
 

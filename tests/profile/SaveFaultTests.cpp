@@ -19,6 +19,7 @@
 #include "profile/converters/JsonConverters.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 // Storage fails the way a phone's does, at every step of a save and for
 // each file: the last complete save stays readable, the failure is logged
@@ -130,7 +131,7 @@ TEST_P(SaveFaultTest, LastCompleteSaveSurvivesAndTheNextSaveWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveFaultTest, testing::ValuesIn(AllFaults()),
-                         [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
+                         TestSupport::CaseName{});
 
 // A data directory that refuses every file at start: the run goes on with a
 // new profile, each save says why it failed, and saving works once it can.

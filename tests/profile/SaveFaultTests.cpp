@@ -17,6 +17,7 @@
 #include "engine/platform/FileFaults.h"
 #include "profile/controller/ProfileController.h"
 #include "profile/converters/JsonConverters.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
 #include "support/CaseName.h"
@@ -68,12 +69,9 @@ int LinesWith(const LogCapture& log, const std::string& text) {
     return count;
 }
 
-class SaveFaultTest : public testing::TestWithParam<SaveFault> {
+class SaveFaultTest : public testing::TestWithParam<SaveFault>, protected ProfileTestBed {
 protected:
     void TearDown() override { Engine::FileFaults::Clear(); }
-
-    TempDataDirectory dir;
-    LogCapture log;
 };
 
 TEST_P(SaveFaultTest, LastCompleteSaveSurvivesAndTheNextSaveWorks) {

@@ -136,6 +136,9 @@ TEST_F(RejectedProfileTest, SameBadSectionInBothFilesIsKeptAsideBeforeTheSave) {
     WriteText(dir.BackupFile(), text);
     auto controller = StartController();
     EXPECT_EQ(levels->Profile()->Level, 1);
+    const std::string all = log.All();
+    EXPECT_EQ(all.find("Converting object to profile"), all.rfind("Converting object to profile")) << "logged once\n" << all;
+    EXPECT_FALSE(log.Contains("reading it from the backup")) << "an identical backup is not tried";
     controller->Save();
     const auto copies = CopiesOf(dir.MainFile());
     ASSERT_EQ(copies.size(), 1u);

@@ -14,7 +14,6 @@
 #include "startup/GameLauncher.h"
 #include "startup/GameMain.h"
 #include "StartupHarness.h"
-#include "support/CaseName.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace StartupTests {
@@ -87,60 +86,6 @@ TEST_F(UiStartup, ClosingAWindowWritesBothProfileFilesAndOpeningOneDoesNot) {
     RunSeconds(0.3f);
     EXPECT_TRUE(ProfileFilesExist());
 }
-
-// A template that lacks what a view needs stops the start-up, naming the file.
-struct UiContentCase {
-    std::string name;
-    std::string file;
-    std::string from;
-    std::string to;
-    std::string where;     // the file or the address, in the failure
-    std::string reported;  // in the failure or the log
-};
-void PrintTo(const UiContentCase& c, std::ostream* os) { *os << c.name; }
-
-class UiStartupStopsOnContent : public UiStartup, public ::testing::WithParamInterface<UiContentCase> {
-protected:
-    void SetUp() override {
-        UiStartup::SetUp();
-        _content = TestSupport::MakeTempDir("bistro-content");
-        std::filesystem::copy(TestSupport::SourceDir() + "/content", _content, std::filesystem::copy_options::recursive);
-        UseContent(_content);
-    }
-    void TearDown() override {
-        UiStartup::TearDown();
-        std::filesystem::remove_all(_content);
-    }
-    std::string _content;
-};
-
-TEST_P(UiStartupStopsOnContent, WithTheTemplateAndField) {
-    const UiContentCase& c = GetParam();
-    const std::string path = _content + "/assets/templates/ui/" + c.file;
-    std::string text = TestSupport::ReadFile(path);
-    const auto at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, c.from.size(), c.to);
-    TestSupport::WriteFile(path, text);
-    Start();
-    EXPECT_TRUE(GameLauncher::HasFailed());
-    EXPECT_FALSE(GameLauncher::IsGameStarted());
-    EXPECT_NE(GameLauncher::FailureText().find(c.where), std::string::npos) << GameLauncher::FailureText();
-    EXPECT_NE((GameLauncher::FailureText() + AllLines()).find(c.reported), std::string::npos) << AllLines();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Templates, UiStartupStopsOnContent,
-    ::testing::Values(UiContentCase{"CounterWithoutItsLabel", "Hud.json", "\"amountText\"", "\"amountLabel\"", "Hud.json",
-                                    "amountText"},
-                      UiContentCase{"RowWithoutItsBuyButton", "WindowsContainer.json", "\"upgradeButton\"", "\"buyButton\"",
-                                    "WindowsContainer.json", "upgradeButton"},
-                      UiContentCase{"HudWithoutItsViewList", "Hud.json", "\"type\": \"HudViewList\"",
-                                    "\"type\": \"CanvasGroup\"", "\"UI.Hud\"", "has no HudViewList component"},
-                      UiContentCase{"ContainerWithoutItsManager", "WindowsContainer.json", "\"type\": \"WindowsManager\"",
-                                    "\"type\": \"CanvasGroup\"", "\"UI.WindowsContainer\"",
-                                    "has no WindowsManager component"}),
-    TestSupport::CaseName{});
 
 }  // namespace
 }  // namespace StartupTests

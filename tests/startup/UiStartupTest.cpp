@@ -29,9 +29,6 @@ Game::GameMain* FindGameMain() {
 
 class UiStartup : public StartupHarness {
 protected:
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) RunFrame();
-    }
     bool ProfileFilesExist() const {
         return std::filesystem::exists(DataDir() + "/profile/profile.json") &&
                std::filesystem::exists(DataDir() + "/profile/backup.json");
@@ -39,16 +36,13 @@ protected:
 };
 
 TEST_F(UiStartup, InputIsBlockedFromTheCoreSetUpUntilTheSceneIsReady) {
-    Game::ConfigClient::SetDocumentsDirectory(Engine::Platform::ContentDirectory() + "/config");
-    GameLauncher::Launch();
     bool sawBlockedAfterCoreSetUp = false;
-    for (int i = 0; i < 50000 && !GameLauncher::IsGameStarted() && !GameLauncher::HasFailed(); ++i) {
-        RunFrame();
+    Start([&] {
         Game::GameMain* gameMain = FindGameMain();
         if (gameMain != nullptr && gameMain->CoreModel() != nullptr && !GameLauncher::IsGameStarted()) {
             sawBlockedAfterCoreSetUp = sawBlockedAfterCoreSetUp || gameMain->CoreModel()->InteractiveBlocker->IsBlocked();
         }
-    }
+    });
     ASSERT_TRUE(GameLauncher::IsGameStarted()) << GameLauncher::FailureText() << AllLines();
     EXPECT_TRUE(sawBlockedAfterCoreSetUp);
     auto& blocker = Game::Services::SL::Resolve<Game::Interactive::IInteractiveBlocker>();

@@ -102,7 +102,9 @@ void ProfileController::ApplyProfileToManager(ProfileManager<>& manager) {
         if (!clean) {
             // Refused data stays on disk: the file is copied aside before the next save.
             _rejectedFiles.Mark(_sourcePath);
-            if (auto fromBackup = SectionFromBackup(manager)) candidate = std::move(fromBackup);
+            if (auto fromBackup = SectionFromBackup(manager, std::as_const(it->second).Raw())) {
+                candidate = std::move(fromBackup);
+            }
         }
         if (candidate != nullptr) sections[name] = ProfileSection(candidate, &manager.ProfileType());
     } else if (it != sections.end()) {
@@ -126,7 +128,7 @@ std::shared_ptr<IProfile> ProfileController::ConvertSection(ProfileManager<>& ma
     return converted;
 }
 
-std::shared_ptr<IProfile> ProfileController::SectionFromBackup(ProfileManager<>& manager) {
+std::shared_ptr<IProfile> ProfileController::SectionFromBackup(ProfileManager<>& manager, const Json& refused) {
     // Once the main file has been written, the backup holds this run's document.
     if (_sourcePath != GetMainProfileFilePath() || _mainWrittenSinceRead) return nullptr;
     if (!_backupRead) {
@@ -138,7 +140,10 @@ std::shared_ptr<IProfile> ProfileController::SectionFromBackup(ProfileManager<>&
     }
     if (_backupData == nullptr) return nullptr;
     const auto it = _backupData->Profile.find(manager.ProfileName());
-    if (it == _backupData->Profile.end() || !it->second.IsRaw()) return nullptr;
+    // The same value would be refused the same way (main and backup usually match).
+    if (it == _backupData->Profile.end() || !it->second.IsRaw() || std::as_const(it->second).Raw() == refused) {
+        return nullptr;
+    }
     Log::Info(this, fmt::format("Profile section {0} of the main file was refused; reading it from the backup",
                                 manager.ProfileName()));
     bool clean = false;

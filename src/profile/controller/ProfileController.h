@@ -99,7 +99,7 @@ private:
     std::shared_ptr<IProfile> ConvertSection(ProfileManager<>& manager, Json raw, bool& clean);
     // The manager's section read from the backup, when the document came from
     // the main file and the backup's section converts cleanly.
-    std::shared_ptr<IProfile> SectionFromBackup(ProfileManager<>& manager);
+    std::shared_ptr<IProfile> SectionFromBackup(ProfileManager<>& manager, const Json& refused);
     void RegisterManager(std::type_index type, const std::shared_ptr<ProfileManager<>>& manager);
     bool Serialize(std::string& text);
     void WriteToFile(const std::string& text);

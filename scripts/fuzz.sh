@@ -56,8 +56,9 @@ failed=0
 printf '%-14s %14s %10s  %s\n' target executions exec/s result
 for name in "${targets[@]}"; do
   logs="$build/logs/$name"
-  executed="$(cat "$logs"/*.log | grep -o 'stat::number_of_executed_units: *[0-9]*' | awk '{s += $2} END {if (NR) print s}')"
-  rate="$(cat "$logs"/*.log | grep -o 'stat::average_exec_per_sec: *[0-9]*' | awk '{s += $2} END {if (NR) print s}')"
+  # The processes' own logs (main.log repeats them at its end).
+  executed="$(cat "$logs"/fuzz-*.log | grep -o 'stat::number_of_executed_units: *[0-9]*' | awk '{s += $2} END {if (NR) print s}')"
+  rate="$(cat "$logs"/fuzz-*.log | grep -o 'stat::average_exec_per_sec: *[0-9]*' | awk '{s += $2} END {if (NR) print s}')"
   status="$(cat "$logs/status")"
   result=ok
   # A worker that crashed leaves its input under artifacts/ and says so in its log.

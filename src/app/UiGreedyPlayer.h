@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Handle.h"
+#include "gameplay/runner/GreedyPlayer.h"
 
 namespace Engine {
 class SceneObject;
@@ -28,7 +29,8 @@ namespace App {
 // after a tap is at its cap and left alone from then on.
 class UiGreedyPlayer {
 public:
-    static constexpr double RetryDelay = 60.0;
+    // The same pause as the model bot's, so both play the same game.
+    static constexpr double RetryDelay = Game::Runner::GreedyPlayer::RetryDelay;
 
     // Before every frame, with the game time.
     void OnFrame(double gameSeconds);

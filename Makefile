@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
+FUZZ_WORKERS ?= 1
 SOAK_SECONDS ?= 7200
 SOAK_KILLS ?= 200
 
@@ -39,7 +40,7 @@ fuzz:
 	@scripts/install-deps.sh --fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@FUZZ_JOBS=$(FUZZ_JOBS) scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
+	@FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_WORKERS=$(FUZZ_WORKERS) scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 # The long runs under AddressSanitizer and UndefinedBehaviorSanitizer: a
 # SOAK_SECONDS game-time run with memory sampled every game minute, and

@@ -1,6 +1,10 @@
-"""The six pacing targets of docs/balance.md, measured on run summaries."""
+"""The six pacing targets of docs/balance.md, measured on run summaries.
 
+The table itself is targets.json, which the game's pacing test reads too."""
+
+import json
 import math
+import os
 from dataclasses import dataclass, field
 
 from . import stats
@@ -80,20 +84,23 @@ class Target:
         return self.low <= value <= self.high
 
 
-TARGETS = (
-    Target("firstPayment", "first guest pays within 15 s", ("greedy", "idle"), "s", 0, 15,
-           _first("guestPaid", 15)),
-    Target("firstAffordable", "first upgrade affordable within 60 s", ("greedy", "idle"), "s", 0, 60,
-           _first("upgradeAffordable", 60)),
-    Target("firstBoss", "first boss fight after 2 to 4 minutes", ("greedy", "idle"), "s", 120, 240,
-           _first("bossFight", 240)),
-    Target("greedyBosses", "greedy beats each of the first five bosses at the first or second try", ("greedy",),
-           "tries", 1, 2, _tries_for_first_bosses(5, 2)),
-    Target("idleLoses", "idle loses a boss within the first 10 stages", ("idle",), "stage", 0, 9,
-           _first_lost_stage(10)),
-    Target("firstLevelUp", "the level rises in the first 3 minutes", ("greedy", "idle"), "s", 0, 180,
-           _first("levelUp", 180)),
-)
+def _measure(how, high):
+    """The measure a table entry names; its limit is the target's upper end."""
+    if "first" in how:
+        return _first(how["first"], high)
+    if "triesForFirstBosses" in how:
+        return _tries_for_first_bosses(how["triesForFirstBosses"], high)
+    return _first_lost_stage(how["firstLostStage"])
+
+
+def _load(path):
+    with open(path, encoding="utf-8") as f:
+        entries = json.load(f)
+    return tuple(Target(e["key"], e["text"], tuple(e["players"]), e["unit"], e["low"], e["high"],
+                        _measure(e["measure"], e["high"])) for e in entries)
+
+
+TARGETS = _load(os.path.join(os.path.dirname(os.path.abspath(__file__)), "targets.json"))
 
 
 @dataclass

@@ -18,6 +18,9 @@ public:
     nlohmann::ordered_json Build(double gameSeconds, long long frames, double wallSeconds) const;
     // Writes the summary durably; false with `error` set on failure.
     bool Write(const std::string& path, const nlohmann::ordered_json& summary, std::string& error) const;
+    // To the thousandth, as the summary and the timeline write their numbers:
+    // 600 s of 1/60 steps reads 600.0, not 599.99999999.
+    static double Rounded(double value);
 
 private:
     std::vector<Contributor> _contributors;

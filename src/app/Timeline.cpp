@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <utility>
 
 #include "app/HeadlessRunner.h"
+#include "app/RunSummary.h"
 #include "core/services/SL.h"
 #include "core/signals/ISignalBus.h"
 #include "economy/EnumText.h"
@@ -29,8 +29,6 @@ using Game::Signals::WavesSignals;
 
 // Frame times are sums of 1/fps steps; a line due at 5 s is due at 4.9999999.
 constexpr double DueSlack = 1e-6;
-
-double Rounded(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
 template <class TSignal, class TMethod>
 void SubscribeTo(Game::Signals::ISignalBus& bus, Timeline* timeline, TMethod method) {
@@ -78,12 +76,8 @@ void Timeline::Begin() {
 }
 
 void Timeline::Subscribe() {
-    try {
-        _signalBus = &Game::Services::SL::Resolve<Game::Signals::ISignalBus>();
-    } catch (const std::exception&) {
-        _signalBus = nullptr;
-        return;
-    }
+    _signalBus = Game::Services::SL::TryResolve<Game::Signals::ISignalBus>();
+    if (_signalBus == nullptr) return;
     SubscribeTo<LevelSignals::LevelIncreased>(*_signalBus, this, &Timeline::OnLevelIncreased);
     SubscribeTo<ResourceSignals::Subtracted>(*_signalBus, this, &Timeline::OnResourceSubtracted);
     SubscribeTo<WavesSignals::StageStateChangedSignal>(*_signalBus, this, &Timeline::OnStageStateChanged);
@@ -135,7 +129,7 @@ void Timeline::CatchUp() {
 
 void Timeline::WriteLine(double gameSeconds, std::string_view event, nlohmann::ordered_json fields) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["gameSeconds"] = Rounded(gameSeconds);
+    line["gameSeconds"] = RunSummary::Rounded(gameSeconds);
     line["event"] = event;
     if (fields.is_object()) {
         for (auto& [key, value] : fields.items()) line[key] = std::move(value);
@@ -189,8 +183,8 @@ void Timeline::OnStageStateChanged(const WavesSignals::StageStateChangedSignal& 
         WriteLine(Now(), "bossFightEnded", {{"fightStageIndex", _fightStageIndex},
                                             {"bossType", Game::EnumText::Of(boss.BossType())},
                                             {"result", Game::EnumText::Of(stage->BossResult())},
-                                            {"bossHealthLeft", Rounded(boss.Health())},
-                                            {"secondsLeft", Rounded(boss.Time())}});
+                                            {"bossHealthLeft", RunSummary::Rounded(boss.Health())},
+                                            {"secondsLeft", RunSummary::Rounded(boss.Time())}});
     }
 }
 

@@ -1,9 +1,8 @@
 #include "app/TimelineSnapshot.h"
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
 
+#include "app/RunSummary.h"
 #include "core/services/SL.h"
 #include "economy/EnumText.h"
 #include "economy/levels/ILevelSystem.h"
@@ -23,9 +22,6 @@ namespace {
 using Game::Systems::Chef::Health::IChefHealthSystem;
 using Game::Services::SL;
 using Game::Systems::Stage::StageSystem;
-
-// As the summary rounds them.
-double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -101,10 +97,10 @@ void TimelineSnapshot::WriteChefHealth(nlohmann::ordered_json& line) {
     const float current = info.Health();
     // A line between frames may see the chef lower than any frame start did.
     const float lowestSincePrevious = std::min(_lowestSincePrevious, current);
-    line["chefHealth"] = {{"current", Rounded(current)},
-                          {"max", Rounded(info.MaxHealth())},
-                          {"lowest", Rounded(std::min(_lowestHealth, current))},
-                          {"lowestSincePrevious", Rounded(lowestSincePrevious)}};
+    line["chefHealth"] = {{"current", RunSummary::Rounded(current)},
+                          {"max", RunSummary::Rounded(info.MaxHealth())},
+                          {"lowest", RunSummary::Rounded(std::min(_lowestHealth, current))},
+                          {"lowestSincePrevious", RunSummary::Rounded(lowestSincePrevious)}};
     _lowestSincePrevious = current;
 }
 

@@ -1,7 +1,6 @@
 #include "app/UiGreedyPlayer.h"
 
 #include <charconv>
-#include <exception>
 
 #include "app/UiWidgets.h"
 #include "core/input/IInteractiveBlocker.h"
@@ -41,14 +40,15 @@ std::optional<int> NumberIn(const std::string& text) {
 // The price a row shows; none when it shows no number.
 std::optional<int> PriceOf(const UpgradeItemView& row) { return NumberIn(row.upgradeButton->labelText->Text()); }
 
+void TapClose(const Velto::Windows::BaseWindow& window) {
+    if (Engine::SceneObject* close = window.GetSceneObject().Find("Panel/CloseButton")) UiWidgets::Tap(*close);
+}
+
 }  // namespace
 
 bool UiGreedyPlayer::InputBlocked() {
-    try {
-        return Game::Services::SL::Resolve<Game::Interactive::IInteractiveBlocker>().IsBlocked();
-    } catch (const std::exception&) {
-        return true;  // no game yet
-    }
+    const auto* blocker = Game::Services::SL::TryResolve<Game::Interactive::IInteractiveBlocker>();
+    return blocker == nullptr || blocker->IsBlocked();  // none: no game yet
 }
 
 bool UiGreedyPlayer::FindHud() {
@@ -99,18 +99,32 @@ void UiGreedyPlayer::CloseWindow(UpgradesWindow& window) {
     _cheapestSeen = CheapestPrice(window);
     _allCapped = !_cheapestSeen;
     _coinsAtClose = Coins();
-    if (Engine::SceneObject* close = window.GetSceneObject().Find("Panel/CloseButton")) UiWidgets::Tap(*close);
+    TapClose(window);
 }
 
-std::optional<int> UiGreedyPlayer::CheapestPrice(UpgradesWindow& window) const {
-    std::optional<int> cheapest;
+const UpgradeItemView* UiGreedyPlayer::CheapestRow(UpgradesWindow& window, bool buyableOnly) const {
+    const UpgradeItemView* best = nullptr;
+    int bestPrice = 0;
     for (const auto& handle : window.Rows()) {
         const UpgradeItemView* row = handle.Get();
         if (row == nullptr || _capped.contains(row->GetSceneObject().Name())) continue;
         const auto price = PriceOf(*row);
-        if (price && (!cheapest || *price < *cheapest)) cheapest = price;
+        if (!price) continue;
+        if (buyableOnly) {
+            const Engine::Button* button = row->upgradeButton->Button();
+            if (button == nullptr || !button->IsInteractable()) continue;
+        }
+        if (best == nullptr || *price < bestPrice) {
+            best = row;
+            bestPrice = *price;
+        }
     }
-    return cheapest;
+    return best;
+}
+
+std::optional<int> UiGreedyPlayer::CheapestPrice(UpgradesWindow& window) const {
+    const UpgradeItemView* row = CheapestRow(window, false);
+    return row != nullptr ? PriceOf(*row) : std::nullopt;
 }
 
 void UiGreedyPlayer::WatchBossFight(double gameSeconds) {
@@ -132,7 +146,7 @@ bool UiGreedyPlayer::RetryBoss(double gameSeconds) {
         // The window covers the HUD: close it first.
         if (auto* window = manager.GetCurrentWindow(typeid(UpgradesWindow));
             window != nullptr && manager.GetCurrentState<UpgradesWindow>() == WindowState::Opened) {
-            if (Engine::SceneObject* close = window->GetSceneObject().Find("Panel/CloseButton")) UiWidgets::Tap(*close);
+            TapClose(*window);
         }
         return true;
     }
@@ -154,19 +168,7 @@ void UiGreedyPlayer::CheckLastBuy(UpgradesWindow& window) {
 }
 
 bool UiGreedyPlayer::BuyCheapest(UpgradesWindow& window) {
-    const UpgradeItemView* best = nullptr;
-    int bestPrice = 0;
-    for (const auto& handle : window.Rows()) {
-        const UpgradeItemView* row = handle.Get();
-        if (row == nullptr || _capped.contains(row->GetSceneObject().Name())) continue;
-        const Engine::Button* button = row->upgradeButton->Button();
-        const auto price = PriceOf(*row);
-        if (button == nullptr || !button->IsInteractable() || !price) continue;
-        if (best == nullptr || *price < bestPrice) {
-            best = row;
-            bestPrice = *price;
-        }
-    }
+    const UpgradeItemView* best = CheapestRow(window, true);
     if (best == nullptr) return false;
     _lastBuy = LastBuy{best->GetSceneObject().Name(), best->amountText->Text(), best->upgradeButton->labelText->Text()};
     UiWidgets::Tap(best->upgradeButton->GetSceneObject());

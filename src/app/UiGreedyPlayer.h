@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Handle.h"
+#include "gameplay/runner/GreedyPlayer.h"
 
 namespace Engine {
 class SceneObject;
@@ -28,7 +29,8 @@ namespace App {
 // after a tap is at its cap and left alone from then on.
 class UiGreedyPlayer {
 public:
-    static constexpr double RetryDelay = 60.0;
+    // The same pause as the model bot's, so both play the same game.
+    static constexpr double RetryDelay = Game::Runner::GreedyPlayer::RetryDelay;
 
     // Before every frame, with the game time.
     void OnFrame(double gameSeconds);
@@ -47,6 +49,10 @@ private:
     bool RetryBoss(double gameSeconds);
     // False when nothing shown is affordable.
     bool BuyCheapest(Game::Ui::Upgrades::UpgradesWindow& window);
+    // The cheapest row showing a price whose track is not at its cap; with
+    // `buyableOnly`, only rows whose button takes a tap.
+    const Game::Ui::Upgrades::UpgradeItemView* CheapestRow(Game::Ui::Upgrades::UpgradesWindow& window,
+                                                           bool buyableOnly) const;
     // The lowest price of a track that is not at its cap; none when all are.
     std::optional<int> CheapestPrice(Game::Ui::Upgrades::UpgradesWindow& window) const;
     void CloseWindow(Game::Ui::Upgrades::UpgradesWindow& window);

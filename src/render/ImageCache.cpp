@@ -6,6 +6,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "render/AtlasTextures.h"
+#include "render/StaleEntries.h"
 
 namespace Render {
 namespace {
@@ -114,17 +115,8 @@ SDL_Texture* ImageCache::Compose(const Engine::Sprite* sprite, SDL_Color tint, i
 }
 
 void ImageCache::EndFrame() {
-    ++_frame;
-    if (_entries.size() <= kMaxEntries && _frame % 60 != 0) return;
-    const std::int64_t olderThan = _entries.size() > kMaxEntries ? _frame - 1 : _frame - kKeepFrames;
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastUsed < olderThan) {
-            SDL_DestroyTexture(it->second.picture.texture);
-            it = _entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropStale(_entries, ++_frame, kMaxEntries, kKeepFrames,
+              [](Entry& entry) { SDL_DestroyTexture(entry.picture.texture); });
 }
 
 void ImageCache::Clear() {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/Label.h"
 #include "render/DrawColor.h"
 #include "render/DrawList.h"
+#include "render/StaleEntries.h"
 #include "render/TextCache.h"
 
 namespace Render {
@@ -128,11 +130,7 @@ SDL_FRect LabelPainter::Draw(DrawList& list, const Engine::Label& label, SDL_FRe
 }
 
 void LabelPainter::EndFrame() {
-    ++_frame;
-    if (_frame % 60 != 0) return;
-    for (auto it = _parsed.begin(); it != _parsed.end();) {
-        it = it->second.lastUsed < _frame - TextCache::KeepFrames ? _parsed.erase(it) : std::next(it);
-    }
+    DropStale(_parsed, ++_frame, std::numeric_limits<std::size_t>::max(), TextCache::KeepFrames, [](Parsed&) {});
 }
 
 }  // namespace Render

@@ -3,9 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <functional>
-#include <vector>
 
 #include "render/FontLibrary.h"
+#include "render/StaleEntries.h"
 
 namespace Render {
 
@@ -62,23 +62,8 @@ TextTexture TextCache::Render(std::string_view text, int pixelSize, SDL_Color co
 }
 
 void TextCache::EndFrame() {
-    ++_frame;
-    if (_entries.size() > MaxEntries) {
-        Evict(_frame - 1);
-    } else if (_frame % 60 == 0) {
-        Evict(_frame - KeepFrames);
-    }
-}
-
-void TextCache::Evict(std::int64_t olderThan) {
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastUsed < olderThan) {
-            SDL_DestroyTexture(it->second.texture.texture);
-            it = _entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropStale(_entries, ++_frame, MaxEntries, KeepFrames,
+              [](Entry& entry) { SDL_DestroyTexture(entry.texture.texture); });
 }
 
 void TextCache::Clear() {

@@ -82,7 +82,6 @@ private:
     };
 
     TextTexture Render(std::string_view text, int pixelSize, SDL_Color color, bool bold, int wrapWidth);
-    void Evict(std::int64_t olderThan);
 
     SDL_Renderer* _renderer = nullptr;
     FontLibrary* _fonts = nullptr;

@@ -56,16 +56,10 @@ void WorldPass::Collect(const WorldView& view) {
         _items.push_back(Item{Kind::Sprite, sprite, SortDepth(view, center, Vector3(0, sprite->size.y * 0.5f, 0)),
                               sprite->sortingOrder, sequence++});
     }
-    // One captured pointer keeps the visitor inside std::function's own storage (no allocation).
-    struct Visit {
-        std::vector<Item>& items;
-        const WorldView& view;
-        int& sequence;
-    } visit{_items, view, sequence};
-    Engine::ParticleEffect::ForEachActive([v = &visit](const Engine::ParticleEffect& effect) {
+    Engine::ParticleEffect::ForEachActive([&](const Engine::ParticleEffect& effect) {
         if (!effect.IsPlaying()) return;
-        v->items.push_back(Item{Kind::Particles, &effect,
-                                SortDepth(v->view, effect.GetTransform().Position(), Vector3()), 0, v->sequence++});
+        _items.push_back(Item{Kind::Particles, &effect, SortDepth(view, effect.GetTransform().Position(), Vector3()), 0,
+                              sequence++});
     });
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;

@@ -7,8 +7,8 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetHandle.h"
+#include "gameplay/GameConstants.h"
 #include "startup/CoreSystemsSetupProcess.h"
-#include "startup/GameConstants.h"
 #include "startup/GameplaySystemsSetupProcess.h"
 #include "startup/VfxAddresses.h"
 

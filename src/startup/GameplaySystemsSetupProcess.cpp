@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,10 +19,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/DataOrigin.h"
-#include "gameplay/scene/StageSceneData.h"
 #include "engine/templates/Instantiate.h"
+#include "gameplay/GameConstants.h"
+#include "gameplay/scene/StageSceneData.h"
 #include "gameplay/stage/IStageSystem.h"
-#include "startup/GameConstants.h"
 #include "startup/VfxAddresses.h"
 #include "tools/log/Log.h"
 #include "tools/utils/TransformUtils.h"
@@ -35,6 +36,15 @@ using Waves::StageSceneData;
 std::string FileOf(const Engine::SceneObject& object, const Engine::Scene& scene) {
     const Engine::DataOrigin* origin = object.Origin();
     return origin != nullptr && origin->source ? origin->source->file : scene.Path();
+}
+
+// The template's own T; the start-up cannot go on without it.
+template <class T>
+T& RequiredComponent(Assets::IAssetsProvider& assets, std::string_view address, std::string_view typeName) {
+    T* proto = nullptr;
+    Assets::AssetProviderExtensions::GetComponent(assets, std::string(address), proto);
+    if (proto == nullptr) throw std::runtime_error(fmt::format("Asset \"{0}\" has no {1} component", address, typeName));
+    return *proto;
 }
 
 }  // namespace
@@ -69,11 +79,8 @@ void GameplaySystemsSetupProcess::SetupFloatingTextSystem() {
 }
 
 void GameplaySystemsSetupProcess::SetupWindowsManager() {
-    Velto::Windows::WindowsManager* proto = nullptr;
-    const std::string address(GameConstants::WindowsContainerAssetAddress);
-    Assets::AssetProviderExtensions::GetComponent(*_coreModel.AssetsProvider, address, proto);
-    if (proto == nullptr) throw std::runtime_error(fmt::format("Asset \"{0}\" has no WindowsManager component", address));
-    Velto::Windows::WindowsManager& manager = Engine::Instantiate(*proto);
+    Velto::Windows::WindowsManager& manager = Engine::Instantiate(RequiredComponent<Velto::Windows::WindowsManager>(
+        *_coreModel.AssetsProvider, GameConstants::WindowsContainerAssetAddress, "WindowsManager"));
     manager.GetSceneObject().MarkPersistent();
     _model.WindowsManager = Engine::Handle<Velto::Windows::WindowsManager>(&manager);
 }
@@ -110,12 +117,9 @@ void GameplaySystemsSetupProcess::SetupGameplayVfx() {
     };
     constexpr std::int32_t prewarmedCount = 3;
     for (const auto& [id, address] : effects) {
-        Engine::ParticleEffect* proto = nullptr;
-        Assets::AssetProviderExtensions::GetComponent(*_coreModel.AssetsProvider, std::string(address), proto);
-        if (proto == nullptr) {
-            throw std::runtime_error(fmt::format("Asset \"{0}\" has no ParticleEffect component", address));
-        }
-        _coreModel.VfxSystem->RegisterVfx(static_cast<std::int32_t>(id), *proto, prewarmedCount);
+        Engine::ParticleEffect& proto =
+            RequiredComponent<Engine::ParticleEffect>(*_coreModel.AssetsProvider, address, "ParticleEffect");
+        _coreModel.VfxSystem->RegisterVfx(static_cast<std::int32_t>(id), proto, prewarmedCount);
     }
 }
 
@@ -170,11 +174,8 @@ void GameplaySystemsSetupProcess::SetupWindowObservers() {
 }
 
 void GameplaySystemsSetupProcess::SetupHud() {
-    Ui::Hud::HudViewList* proto = nullptr;
-    const std::string address(GameConstants::HudAssetAddress);
-    Assets::AssetProviderExtensions::GetComponent(*_coreModel.AssetsProvider, address, proto);
-    if (proto == nullptr) throw std::runtime_error(fmt::format("Asset \"{0}\" has no HudViewList component", address));
-    Ui::Hud::HudViewList& viewList = Engine::Instantiate(*proto);
+    Ui::Hud::HudViewList& viewList = Engine::Instantiate(
+        RequiredComponent<Ui::Hud::HudViewList>(*_coreModel.AssetsProvider, GameConstants::HudAssetAddress, "HudViewList"));
     _model.HudSystem = std::make_unique<Ui::Hud::HudSystem>(viewList);
 }
 

@@ -158,7 +158,10 @@ TEST(WindowUnderXvfb, OpensARealWindowAndSavesItsPicture) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string dir = MakeTempDir("bistro-xvfb");
     const std::string shot = dir + "/shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 '" +
+    // The X11 and D-Bus libraries SDL loads keep allocations until the process
+    // ends, which a leak-checking build would report; our own window code is
+    // leak-checked by the dummy-driver tests.
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 '" +
                                 std::string(SDL_getenv("BISTRO_BINARY")) + "' --quiet --seconds 2 --seed 1 --data-dir '" +
                                 dir + "/data' --screenshot '" + shot + "' --summary '" + dir + "/s.json' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -2,7 +2,10 @@
 // references resolved, requirements and ranges checked. The input's first
 // line names the document it replaces ("StageData"), the rest is its text.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
 #include "balance/schema/BalanceLoader.h"
@@ -10,9 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Quiet();
+    // The default documents are parsed once; only the input's text is read per run.
     static const Game::ConfigDocuments defaults = [] {
         std::vector<std::string> problems;
-        return Game::ConfigDocuments::ReadDirectory(Fuzz::SourceDir() + "/content/config", problems);
+        Game::ConfigDocuments documents =
+            Game::ConfigDocuments::ReadDirectory(Fuzz::SourceDir() + "/content/config", problems);
+        for (Game::ConfigDocument& document : documents.Documents) {
+            document.Parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(document.Text));
+        }
+        return documents;
     }();
     const std::string_view input = Fuzz::Text(data, size);
     const std::size_t newline = input.find('\n');
@@ -22,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Game::ConfigDocument& document : documents.Documents) {
         if (document.Kind != kind) continue;
         document.Text = std::string(input.substr(newline + 1));
+        document.Parsed = nullptr;
         const Game::BalanceLoadReport report = Game::BalanceLoader::Load(documents);
         (void)report;
         break;

@@ -6,18 +6,17 @@
 #include <string>
 
 #include "profile/controller/ProfileController.h"
-#include "profile/converters/JsonConverters.h"
 #include "profile/json/JsonDocumentParser.h"
-#include "profile/universal/UniversalProfileContainer.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 // A profile another tool has re-formatted is still the player's profile.
 namespace ProfileTests {
 namespace {
 
 using Velto::Profile::Json;
-using Velto::Profile::JsonConverters;
 using Velto::Profile::JsonDocumentParser;
 using Velto::Profile::ProfileController;
 
@@ -48,23 +47,7 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
-class FormattedProfileTest : public testing::TestWithParam<FormatCase> {
-protected:
-    void SetUp() override {
-        UniversalProfileContainer::TypesByNameMap.clear();
-        UniversalProfileContainer::AddType<ResourceProfile>();
-        UniversalProfileContainer::AddType<ResourceRestorableProfile>();
-    }
-
-    std::unique_ptr<ProfileController> StartController() {
-        auto controller = std::make_unique<ProfileController>();
-        controller->Init(JsonConverters::GetAllConverters());
-        return controller;
-    }
-
-    TempDataDirectory dir;
-    LogCapture log;
-};
+class FormattedProfileTest : public testing::TestWithParam<FormatCase>, protected ProfileTestBed {};
 
 // Main and backup hold the same re-formatted text: it is read, every section
 // keeps its values, and the next save writes them back.
@@ -115,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"DuplicateSection",
                    [] { return ReplaceAll(ReadFixture("other-program.json"), "\"Levels\"", "\"Foo\": 1, \"Levels\""); },
                    false}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 // The scanner meets every prefix of a formatted document (as a file cut off
 // on disk would be, had it parsed) without reading past the end.

@@ -10,8 +10,7 @@
 
 #include "engine/platform/Platform.h"
 #include "profile/controller/ProfileController.h"
-#include "profile/converters/JsonConverters.h"
-#include "profile/universal/UniversalProfileContainer.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
 #include "support/CaseName.h"
@@ -20,26 +19,9 @@ namespace ProfileTests {
 namespace {
 
 using Velto::Profile::Json;
-using Velto::Profile::JsonConverters;
 using Velto::Profile::ProfileController;
 
-class ProfileFilesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        UniversalProfileContainer::TypesByNameMap.clear();
-        UniversalProfileContainer::AddType<ResourceProfile>();
-        UniversalProfileContainer::AddType<ResourceRestorableProfile>();
-    }
-
-    std::unique_ptr<ProfileController> StartController() {
-        auto controller = std::make_unique<ProfileController>();
-        controller->Init(JsonConverters::GetAllConverters());
-        return controller;
-    }
-
-    TempDataDirectory dir;
-    LogCapture log;
-};
+class ProfileFilesTest : public testing::Test, protected ProfileTestBed {};
 
 TEST_F(ProfileFilesTest, FirstStartMakesANewDocument) {
     auto controller = StartController();

@@ -11,8 +11,10 @@
 #include "profile/converters/JsonConverters.h"
 #include "profile/json/JsonNumbers.h"
 #include "profile/universal/UniversalProfileContainer.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 // Every value the game can write passes its own read, at the limits of
 // every numeric field.
@@ -33,17 +35,7 @@ struct Limits {
 
 void PrintTo(const Limits& c, std::ostream* out) { *out << c.name; }
 
-class ProfileLimitsTest : public testing::TestWithParam<Limits> {
-protected:
-    void SetUp() override {
-        UniversalProfileContainer::TypesByNameMap.clear();
-        UniversalProfileContainer::AddType<ResourceProfile>();
-        UniversalProfileContainer::AddType<ResourceRestorableProfile>();
-    }
-
-    TempDataDirectory dir;
-    LogCapture log;
-};
+class ProfileLimitsTest : public testing::TestWithParam<Limits>, protected ProfileTestBed {};
 
 TEST_P(ProfileLimitsTest, WrittenValuesReadBack) {
     const Limits& c = GetParam();
@@ -105,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Limits{"Tiny", 0, 0, std::numeric_limits<float>::denorm_min()},
                     Limits{"SmallestNormal", -1, 1, -FLT_MIN},
                     Limits{"Fractions", 1, 2, 0.1f}),
-    [](const testing::TestParamInfo<Limits>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST(JsonNumbersTest, FloatRangeIsCheckedAfterRounding) {
     EXPECT_EQ(JsonNumbers::ReadFloat(Json::parse("3.4028235e+38")), FLT_MAX);

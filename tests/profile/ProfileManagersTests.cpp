@@ -7,10 +7,9 @@
 #include "engine/time/Time.h"
 #include "profile/controller/ProfileController.h"
 #include "profile/controller/ProfileUtils.h"
-#include "profile/converters/JsonConverters.h"
-#include "profile/universal/UniversalProfileContainer.h"
 #include "support/CaseName.h"
 #include "tools/events/AppEventsObserver.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
 
@@ -18,7 +17,6 @@ namespace ProfileTests {
 namespace {
 
 using Velto::Profile::Json;
-using Velto::Profile::JsonConverters;
 using Velto::Profile::ProfileController;
 using Velto::Profile::ProfileData;
 using Velto::Profile::ProfileSection;
@@ -34,24 +32,13 @@ protected:
     void OnPrepareProfile(Json& jObject) override { ProfileUtils::RenameField(jObject, "Lvl", "Level"); }
 };
 
-class ProfileManagersTest : public testing::Test {
+class ProfileManagersTest : public testing::Test, protected ProfileTestBed {
 protected:
-    void SetUp() override {
-        UniversalProfileContainer::TypesByNameMap.clear();
-        UniversalProfileContainer::AddType<ResourceProfile>();
-        UniversalProfileContainer::AddType<ResourceRestorableProfile>();
-    }
-
     // A controller whose document holds the given raw sections.
     std::unique_ptr<ProfileController> WithSections(const std::string& sections) {
         WriteText(dir.MainFile(), R"({"Profile":)" + sections + R"(,"Version":2})");
-        auto controller = std::make_unique<ProfileController>();
-        controller->Init(JsonConverters::GetAllConverters());
-        return controller;
+        return StartController();
     }
-
-    TempDataDirectory dir;
-    LogCapture log;
 };
 
 TEST_F(ProfileManagersTest, ConstructionOutsideTheControllerIsProhibited) {

@@ -15,6 +15,7 @@
 
 #include "profile/controller/ProfileController.h"
 #include "profile/converters/JsonConverters.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
 #include "support/CaseName.h"
@@ -27,18 +28,15 @@ using Velto::Profile::JsonConverters;
 using Velto::Profile::ProfileController;
 namespace fs = std::filesystem;
 
-class ProfileWritingTest : public testing::Test {
+class ProfileWritingTest : public testing::Test, protected ProfileTestBed {
 protected:
     std::unique_ptr<ProfileController> StartController() {
-        auto controller = std::make_unique<ProfileController>();
-        controller->Init(JsonConverters::GetAllConverters());
+        auto controller = ProfileTestBed::StartController();
         controller->WriteProfileToFileExceptionEvent.Add([this](const std::exception&) { ++writeErrors; });
         controller->ProfileSerializedEvent.Add([this](const std::string&) { ++serialized; });
         return controller;
     }
 
-    TempDataDirectory dir;
-    LogCapture log;
     int writeErrors = 0;
     int serialized = 0;
 };

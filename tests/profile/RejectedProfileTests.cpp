@@ -9,10 +9,10 @@
 
 #include "engine/platform/FileFaults.h"
 #include "profile/controller/ProfileController.h"
-#include "profile/converters/JsonConverters.h"
-#include "profile/universal/UniversalProfileContainer.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 // What the game could not read is never destroyed: a rejected section is
 // taken from a backup that holds it intact, and a rejected or unreadable file
@@ -21,7 +21,6 @@ namespace ProfileTests {
 namespace {
 
 using Velto::Profile::Json;
-using Velto::Profile::JsonConverters;
 using Velto::Profile::ProfileController;
 namespace fs = std::filesystem;
 
@@ -43,18 +42,12 @@ std::vector<fs::path> CopiesOf(const std::string& path) {
     return copies;
 }
 
-class RejectedProfileTest : public testing::Test {
+class RejectedProfileTest : public testing::Test, protected ProfileTestBed {
 protected:
-    void SetUp() override {
-        UniversalProfileContainer::TypesByNameMap.clear();
-        UniversalProfileContainer::AddType<ResourceProfile>();
-        UniversalProfileContainer::AddType<ResourceRestorableProfile>();
-    }
     void TearDown() override { Engine::FileFaults::Clear(); }
 
     std::unique_ptr<ProfileController> StartController() {
-        auto controller = std::make_unique<ProfileController>();
-        controller->Init(JsonConverters::GetAllConverters());
+        auto controller = ProfileTestBed::StartController();
         resources = controller->CreateProfileManager<ResourcesManager>();
         levels = controller->CreateProfileManager<LevelsManager>();
         return controller;
@@ -68,8 +61,6 @@ protected:
                    : static_cast<const ResourceProfile&>(*it->second.Profile).ResourceAmount;
     }
 
-    TempDataDirectory dir;
-    LogCapture log;
     std::shared_ptr<ResourcesManager> resources;
     std::shared_ptr<LevelsManager> levels;
 };
@@ -126,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                          R"({"ResourceProfilesByType":{},"ResourceProfilesByType":[]})"},
         BadResourcesCase{"SectionIsAnArray", "[1,2]"},
         BadResourcesCase{"SectionIsAString", R"("rich")"}),
-    [](const testing::TestParamInfo<BadResourcesCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 // Main and backup hold the same refused section: it gets its default, and
 // the next save keeps the original main file beside the new one.
@@ -185,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCase{"NotJson", 0, "Version 12, level 9", true},
                     UnreadableCase{"DeepNesting", 0, "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]", true},
                     UnreadableCase{"EmptyHoldsNothing", 0, "", false}),
-    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST_F(RejectedProfileTest, BothFilesUnreadableAreBothKept) {
     WriteText(dir.MainFile(), "main garbage");

@@ -17,8 +17,10 @@
 #include "engine/platform/FileFaults.h"
 #include "profile/controller/ProfileController.h"
 #include "profile/converters/JsonConverters.h"
+#include "ProfileTestBed.h"
 #include "ProfileTestSupport.h"
 #include "TestRecords.h"
+#include "support/CaseName.h"
 
 // Storage fails the way a phone's does, at every step of a save and for
 // each file: the last complete save stays readable, the failure is logged
@@ -67,12 +69,9 @@ int LinesWith(const LogCapture& log, const std::string& text) {
     return count;
 }
 
-class SaveFaultTest : public testing::TestWithParam<SaveFault> {
+class SaveFaultTest : public testing::TestWithParam<SaveFault>, protected ProfileTestBed {
 protected:
     void TearDown() override { Engine::FileFaults::Clear(); }
-
-    TempDataDirectory dir;
-    LogCapture log;
 };
 
 TEST_P(SaveFaultTest, LastCompleteSaveSurvivesAndTheNextSaveWorks) {
@@ -130,7 +129,7 @@ TEST_P(SaveFaultTest, LastCompleteSaveSurvivesAndTheNextSaveWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveFaultTest, testing::ValuesIn(AllFaults()),
-                         [](const testing::TestParamInfo<SaveFault>& info) { return info.param.name; });
+                         TestSupport::CaseName{});
 
 // A data directory that refuses every file at start: the run goes on with a
 // new profile, each save says why it failed, and saving works once it can.

@@ -44,13 +44,8 @@ protected:
             TestSupport::WriteFile(path, records.dump(2));
         }
         UseContent(_content);
-        // As Start(), watching the stage from its first frame on.
-        Game::ConfigClient::SetDocumentsDirectory(_content + "/config");
-        Game::GameLauncher::Launch();
-        for (int i = 0; i < 50000 && !Game::GameLauncher::IsGameStarted() && !Game::GameLauncher::HasFailed(); ++i) {
-            RunFrame();
-            WatchStage();
-        }
+        // Watching the stage from its first frame on.
+        Start([this] { WatchStage(); });
         ASSERT_TRUE(Game::GameLauncher::IsGameStarted()) << Game::GameLauncher::FailureText() << AllLines();
     }
 
@@ -77,10 +72,6 @@ protected:
         return done();
     }
 
-    void RunSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) RunFrame();
-    }
-
     const std::string& ContentDir() const { return _content; }
 
 private:
@@ -93,9 +84,6 @@ private:
         }
     }
 
-public:
-
-private:
     std::string _content;
 };
 

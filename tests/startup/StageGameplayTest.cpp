@@ -11,6 +11,7 @@
 #include "gameplay/guests/StageGuestController.h"
 #include "gameplay/guests/states/GuestWaitingSeatState.h"
 #include "startup/StageGameHarness.h"
+#include "support/CaseName.h"
 
 namespace Game::Data {
 void PrintTo(StageGuestStateType state, std::ostream* os) { *os << ToString(state); }
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"StageData.json", "wavesAmount", 0},
                         {"StageBossConfig.json", "timeToEat", 100.0}},
                        "Chef damage: 8;", {3.0, 5.0, 7.0}}),
-    [](const testing::TestParamInfo<ChefDamageCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 }  // namespace
 }  // namespace StartupTests

@@ -73,6 +73,7 @@ struct ContentCase {
     std::string from;
     std::string to;
     std::string expected;  // part of the failure report
+    std::string logged = {};  // when set: in the failure report or the log
 };
 void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
@@ -110,6 +111,9 @@ TEST_P(StartupStopsOnContent, WithAReportNamingTheFile) {
     EXPECT_FALSE(GameLauncher::IsGameStarted());
     EXPECT_TRUE(Engine::FrameLoop::QuitRequested());
     EXPECT_NE(GameLauncher::FailureText().find(c.expected), std::string::npos) << GameLauncher::FailureText();
+    if (!c.logged.empty()) {
+        EXPECT_NE((GameLauncher::FailureText() + AllLines()).find(c.logged), std::string::npos) << AllLines();
+    }
     EXPECT_EQ(FrameOf("Scene Main is ready"), -1);
 }
 
@@ -140,7 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"SceneWithoutItsCamera", "scenes/Main.json", "\"name\": \"Main Camera\"", "\"name\": \"Camera\"",
                     "no root object \"Main Camera\""},
         ContentCase{"PreloaderWithoutCurtains", "scenes/Preloader.json", "\"curtainsTransform\"", "\"curtains\"",
-                    "Scene \"Preloader\" cannot be built"}),
+                    "Scene \"Preloader\" cannot be built"},
+        // A user-interface template that lacks what a view needs.
+        ContentCase{"CounterWithoutItsLabel", "assets/templates/ui/Hud.json", "\"amountText\"", "\"amountLabel\"",
+                    "Hud.json", "amountText"},
+        ContentCase{"RowWithoutItsBuyButton", "assets/templates/ui/WindowsContainer.json", "\"upgradeButton\"",
+                    "\"buyButton\"", "WindowsContainer.json", "upgradeButton"},
+        ContentCase{"HudWithoutItsViewList", "assets/templates/ui/Hud.json", "\"type\": \"HudViewList\"",
+                    "\"type\": \"CanvasGroup\"", "\"UI.Hud\"", "has no HudViewList component"},
+        ContentCase{"ContainerWithoutItsManager", "assets/templates/ui/WindowsContainer.json",
+                    "\"type\": \"WindowsManager\"", "\"type\": \"CanvasGroup\"", "\"UI.WindowsContainer\"",
+                    "has no WindowsManager component"}),
     TestSupport::CaseName{});
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,18 +63,23 @@ protected:
     }
 
     // Launches and runs frames until the game started or the start-up
-    // stopped, at most `maxFrames`.
-    void Start(int maxFrames = 50000) {
+    // stopped, at most `maxFrames`, calling `afterFrame` after each.
+    void Start(const std::function<void()>& afterFrame, int maxFrames = 50000) {
         Game::ConfigClient::SetDocumentsDirectory(Engine::Platform::ContentDirectory() + "/config");
         Game::GameLauncher::Launch();
         for (int i = 0; i < maxFrames && !Game::GameLauncher::IsGameStarted() && !Game::GameLauncher::HasFailed(); ++i) {
             RunFrame();
+            if (afterFrame) afterFrame();
         }
     }
+    void Start(int maxFrames = 50000) { Start(nullptr, maxFrames); }
 
     void RunFrame() {
         _clock += Step;
         Engine::FrameLoop::RunFrame(Step, _clock);
+    }
+    void RunSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) RunFrame();
     }
 
     // The frame of the first line containing `text`; -1 when none does.

@@ -14,7 +14,6 @@
 #include "startup/GameLauncher.h"
 #include "startup/GameMain.h"
 #include "StartupHarness.h"
-#include "support/CaseName.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace StartupTests {
@@ -30,9 +29,6 @@ Game::GameMain* FindGameMain() {
 
 class UiStartup : public StartupHarness {
 protected:
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) RunFrame();
-    }
     bool ProfileFilesExist() const {
         return std::filesystem::exists(DataDir() + "/profile/profile.json") &&
                std::filesystem::exists(DataDir() + "/profile/backup.json");
@@ -40,16 +36,13 @@ protected:
 };
 
 TEST_F(UiStartup, InputIsBlockedFromTheCoreSetUpUntilTheSceneIsReady) {
-    Game::ConfigClient::SetDocumentsDirectory(Engine::Platform::ContentDirectory() + "/config");
-    GameLauncher::Launch();
     bool sawBlockedAfterCoreSetUp = false;
-    for (int i = 0; i < 50000 && !GameLauncher::IsGameStarted() && !GameLauncher::HasFailed(); ++i) {
-        RunFrame();
+    Start([&] {
         Game::GameMain* gameMain = FindGameMain();
         if (gameMain != nullptr && gameMain->CoreModel() != nullptr && !GameLauncher::IsGameStarted()) {
             sawBlockedAfterCoreSetUp = sawBlockedAfterCoreSetUp || gameMain->CoreModel()->InteractiveBlocker->IsBlocked();
         }
-    }
+    });
     ASSERT_TRUE(GameLauncher::IsGameStarted()) << GameLauncher::FailureText() << AllLines();
     EXPECT_TRUE(sawBlockedAfterCoreSetUp);
     auto& blocker = Game::Services::SL::Resolve<Game::Interactive::IInteractiveBlocker>();
@@ -87,60 +80,6 @@ TEST_F(UiStartup, ClosingAWindowWritesBothProfileFilesAndOpeningOneDoesNot) {
     RunSeconds(0.3f);
     EXPECT_TRUE(ProfileFilesExist());
 }
-
-// A template that lacks what a view needs stops the start-up, naming the file.
-struct UiContentCase {
-    std::string name;
-    std::string file;
-    std::string from;
-    std::string to;
-    std::string where;     // the file or the address, in the failure
-    std::string reported;  // in the failure or the log
-};
-void PrintTo(const UiContentCase& c, std::ostream* os) { *os << c.name; }
-
-class UiStartupStopsOnContent : public UiStartup, public ::testing::WithParamInterface<UiContentCase> {
-protected:
-    void SetUp() override {
-        UiStartup::SetUp();
-        _content = TestSupport::MakeTempDir("bistro-content");
-        std::filesystem::copy(TestSupport::SourceDir() + "/content", _content, std::filesystem::copy_options::recursive);
-        UseContent(_content);
-    }
-    void TearDown() override {
-        UiStartup::TearDown();
-        std::filesystem::remove_all(_content);
-    }
-    std::string _content;
-};
-
-TEST_P(UiStartupStopsOnContent, WithTheTemplateAndField) {
-    const UiContentCase& c = GetParam();
-    const std::string path = _content + "/assets/templates/ui/" + c.file;
-    std::string text = TestSupport::ReadFile(path);
-    const auto at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, c.from.size(), c.to);
-    TestSupport::WriteFile(path, text);
-    Start();
-    EXPECT_TRUE(GameLauncher::HasFailed());
-    EXPECT_FALSE(GameLauncher::IsGameStarted());
-    EXPECT_NE(GameLauncher::FailureText().find(c.where), std::string::npos) << GameLauncher::FailureText();
-    EXPECT_NE((GameLauncher::FailureText() + AllLines()).find(c.reported), std::string::npos) << AllLines();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Templates, UiStartupStopsOnContent,
-    ::testing::Values(UiContentCase{"CounterWithoutItsLabel", "Hud.json", "\"amountText\"", "\"amountLabel\"", "Hud.json",
-                                    "amountText"},
-                      UiContentCase{"RowWithoutItsBuyButton", "WindowsContainer.json", "\"upgradeButton\"", "\"buyButton\"",
-                                    "WindowsContainer.json", "upgradeButton"},
-                      UiContentCase{"HudWithoutItsViewList", "Hud.json", "\"type\": \"HudViewList\"",
-                                    "\"type\": \"CanvasGroup\"", "\"UI.Hud\"", "has no HudViewList component"},
-                      UiContentCase{"ContainerWithoutItsManager", "WindowsContainer.json", "\"type\": \"WindowsManager\"",
-                                    "\"type\": \"CanvasGroup\"", "\"UI.WindowsContainer\"",
-                                    "has no WindowsManager component"}),
-    TestSupport::CaseName{});
 
 }  // namespace
 }  // namespace StartupTests

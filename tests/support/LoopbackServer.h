@@ -16,11 +16,6 @@
 
 namespace TestSupport {
 
-// An HTTP server on 127.0.0.1 (ephemeral port) for tests of web requests.
-// Each connection, once its request head is read, gets the next scripted
-// reply (raw bytes; the last one repeats) and the server then stops
-// writing to it. With no reply, or an empty one, the connection is kept
-// open and never answered, as a server that hangs.
 // How a reply is sent: all at once by default, or a few bytes at a time
 // with a pause between (a peer that trickles).
 struct LoopbackPace {
@@ -28,6 +23,11 @@ struct LoopbackPace {
     std::chrono::milliseconds interval{0};
 };
 
+// An HTTP server on 127.0.0.1 (ephemeral port) for tests of web requests.
+// Each connection, once its request head is read, gets the next scripted
+// reply (raw bytes; the last one repeats) and the server then stops
+// writing to it. With no reply, or an empty one, the connection is kept
+// open and never answered, as a server that hangs.
 class LoopbackServer {
 public:
     using Pace = LoopbackPace;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace Game {
 
@@ -9,6 +12,9 @@ struct ConfigDocument {
     std::string Kind;  // the record kind the file is named after
     std::string Path;
     std::string Text;
+    // The text already parsed and within the input limits, for callers that
+    // check many variants of one directory; when set, Text is not read again.
+    std::shared_ptr<const nlohmann::json> Parsed = nullptr;
 };
 
 // The balance documents of one directory, as read from disk.

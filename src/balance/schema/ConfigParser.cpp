@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,13 +24,16 @@ public:
 
     void Parse(const ConfigDocument& document) {
         const RecordKind* kind = FindRecordKind(document.Kind);
-        std::string error;
-        auto parsed = Engine::JsonInput::Parse(document.Text, document.Path, error);
-        if (!parsed) {
-            _problems.push_back(std::move(error));
-            return;
+        std::optional<nlohmann::json> parsed;
+        if (document.Parsed == nullptr) {
+            std::string error;
+            parsed = Engine::JsonInput::Parse(document.Text, document.Path, error);
+            if (!parsed) {
+                _problems.push_back(std::move(error));
+                return;
+            }
         }
-        const nlohmann::json& root = *parsed;
+        const nlohmann::json& root = document.Parsed != nullptr ? *document.Parsed : *parsed;
         if (!root.is_array()) {
             _problems.push_back(
                 fmt::format("{0}: expected an array of {1} records, found {2}", document.Path, kind->Name, DescribeJson(root)));

@@ -4,21 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/animation/ActiveList.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
 
 namespace {
-
-struct Registry {
-    ActiveList<ParticleEffect> effects;
-};
-
-Registry& R() {
-    static Registry registry;
-    return registry;
-}
 
 // Directions spread evenly over a sphere (golden-angle spiral), so bursts
 // look the same every time without drawing from the shared generator.
@@ -32,9 +22,14 @@ Vector3 Direction(int index, int count) {
 
 }  // namespace
 
+ActiveList<ParticleEffect>& ParticleEffect::Effects() {
+    static ActiveList<ParticleEffect> effects;
+    return effects;
+}
+
 ParticleEffect::ParticleEffect() = default;
 
-ParticleEffect::~ParticleEffect() { R().effects.Remove(this); }
+ParticleEffect::~ParticleEffect() { Effects().Remove(this); }
 
 void ParticleEffect::Awake() {
     if (playOnAwake) Play();
@@ -42,22 +37,18 @@ void ParticleEffect::Awake() {
 
 void ParticleEffect::AdvanceAll() {
     const float dt = Time::DeltaTime();
-    R().effects.ForEach([dt](ParticleEffect& effect) { effect.Advance(dt); });
+    Effects().ForEach([dt](ParticleEffect& effect) { effect.Advance(dt); });
 }
 
-void ParticleEffect::OnEnable() { R().effects.Add(this); }
+void ParticleEffect::OnEnable() { Effects().Add(this); }
 
 // A hidden effect does not simulate; it counts as stopped.
 void ParticleEffect::OnDisable() {
-    R().effects.Remove(this);
+    Effects().Remove(this);
     Stop();
 }
 
-void ParticleEffect::OnDestroy() { R().effects.Remove(this); }
-
-void ParticleEffect::ForEachActive(const std::function<void(const ParticleEffect&)>& visit) {
-    R().effects.ForEach([&visit](ParticleEffect& effect) { visit(effect); });
-}
+void ParticleEffect::OnDestroy() { Effects().Remove(this); }
 
 void ParticleEffect::Play() {
     _time = 0.0f;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/animation/ActiveList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -40,8 +39,12 @@ public:
     // The frame step: every enabled effect, on scaled time (Animation phase).
     static void AdvanceAll();
 
-    // Every enabled effect, in no particular order (the renderer draws the playing ones).
-    static void ForEachActive(const std::function<void(const ParticleEffect&)>& visit);
+    // Every enabled effect, in no particular order (the renderer draws the
+    // playing ones each frame, so the visitor is called directly, never wrapped).
+    template <class Visit>
+    static void ForEachActive(Visit&& visit) {
+        Effects().ForEach([&visit](const ParticleEffect& effect) { visit(effect); });
+    }
 
     // Editor-set.
     float duration = 1.0f;
@@ -61,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static ActiveList<ParticleEffect>& Effects();
     float BurstAge() const;
 
     float _time = 0.0f;

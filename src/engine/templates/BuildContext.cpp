@@ -22,13 +22,8 @@ SceneObject* BuildContext::Resolve(std::string_view path, std::string& problem) 
             }
         }
     } else if (!_roots.empty()) {
-        if (_basePath.empty()) {
-            found = _roots.front()->Find(path);
-        } else if (path == _basePath) {
-            found = _roots.front();
-        } else if (path.size() > _basePath.size() && path.substr(0, _basePath.size()) == _basePath &&
-                   path[_basePath.size()] == '/') {
-            found = _roots.front()->Find(path.substr(_basePath.size() + 1));
+        if (const auto below = PathBelow(_basePath, path)) {
+            found = _roots.front()->Find(*below);
         } else if (_outside) {
             found = _outside(path);
         } else {
@@ -38,6 +33,15 @@ SceneObject* BuildContext::Resolve(std::string_view path, std::string& problem) 
     }
     if (found == nullptr) problem = fmt::format("path \"{0}\" resolves to nothing", path);
     return found;
+}
+
+std::optional<std::string_view> BuildContext::PathBelow(std::string_view basePath, std::string_view path) {
+    if (basePath.empty()) return path;
+    if (path == basePath) return std::string_view();
+    if (path.size() > basePath.size() && path.starts_with(basePath) && path[basePath.size()] == '/') {
+        return path.substr(basePath.size() + 1);
+    }
+    return std::nullopt;
 }
 
 std::string BuildContext::Line(std::string_view objectPath, std::string_view field, std::string_view problem) const {

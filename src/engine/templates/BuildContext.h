@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     void SetOutsideResolver(OutsideResolver resolver) { _outside = std::move(resolver); }
     // Object named by a path from the file's root; nullptr (and `problem`) when none.
     SceneObject* Resolve(std::string_view path, std::string& problem) const;
+    // A path from the file's root as seen from the entry at `basePath`: the
+    // rest below it ("" for the entry itself), or nullopt when it leads elsewhere.
+    static std::optional<std::string_view> PathBelow(std::string_view basePath, std::string_view path);
 
     // "<file>: <object path>: <field>: <problem>", empty parts left out.
     void Report(std::string_view objectPath, std::string_view field, std::string_view problem);

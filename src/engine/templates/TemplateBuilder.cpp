@@ -318,12 +318,7 @@ SceneObject* FindInOriginal(const SceneObject& original, std::string_view path) 
         }
     }
     for (const SceneObject* candidate : candidates) {
-        const std::string& base = candidate->Origin()->path;
-        if (base.empty()) return candidate->Find(path);
-        if (path == base) return const_cast<SceneObject*>(candidate);
-        if (path.size() > base.size() && path.substr(0, base.size()) == base && path[base.size()] == '/') {
-            return candidate->Find(path.substr(base.size() + 1));
-        }
+        if (const auto below = BuildContext::PathBelow(candidate->Origin()->path, path)) return candidate->Find(*below);
     }
     return nullptr;
 }

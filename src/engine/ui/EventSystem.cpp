@@ -72,53 +72,46 @@ SceneObject* FindHandler(SceneObject* start) {
     return nullptr;
 }
 
-class TargetLists;
-TargetLists& Targets();
-
 // Target lists of the events being delivered, one per nesting level (a
 // handler may route another event), kept so routing allocates nothing once
-// the lists have grown.
-class TargetLists {
-public:
-    std::vector<Handle<Component>>& Acquire() {
-        if (_depth == _lists.size()) _lists.emplace_back();
-        std::vector<Handle<Component>>& list = _lists[_depth++];
-        list.clear();
-        return list;
-    }
-    void Release() { _lists[--_depth].clear(); }
-
-    // Gives its list back however the delivery ends.
-    class Scope {
-    public:
-        Scope() : _list(Targets().Acquire()) {}
-        ~Scope() { Targets().Release(); }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-        std::vector<Handle<Component>>& List() { return _list; }
-
-    private:
-        std::vector<Handle<Component>>& _list;
-    };
-
-private:
-    std::deque<std::vector<Handle<Component>>> _lists;
-    std::size_t _depth = 0;
+// the lists have grown. A deque, so a deeper level never moves the others.
+struct TargetPool {
+    std::deque<std::vector<Handle<Component>>> lists;
+    std::size_t depth = 0;
 };
 
-TargetLists& Targets() {
-    static TargetLists lists;
-    return lists;
+TargetPool& Targets() {
+    static TargetPool pool;
+    return pool;
 }
 
+// This level's list, given back however the delivery ends.
+class TargetList {
+public:
+    TargetList() {
+        TargetPool& pool = Targets();
+        if (pool.depth == pool.lists.size()) pool.lists.emplace_back();
+        _list = &pool.lists[pool.depth++];
+    }
+    ~TargetList() {
+        _list->clear();
+        --Targets().depth;
+    }
+    TargetList(const TargetList&) = delete;
+    TargetList& operator=(const TargetList&) = delete;
+    std::vector<Handle<Component>>& operator*() { return *_list; }
+
+private:
+    std::vector<Handle<Component>>* _list;
+};
 
 // Calls `call` on every enabled handler component of `object`. The list is
 // taken first because handlers may add components.
 template <class I, class Call>
 void Execute(SceneObject* object, Call call) {
     if (object == nullptr) return;
-    TargetLists::Scope scope;
-    std::vector<Handle<Component>>& targets = scope.List();
+    TargetList list;
+    std::vector<Handle<Component>>& targets = *list;
     for (const auto& component : object->Components()) {
         if (dynamic_cast<I*>(component.get()) != nullptr) targets.emplace_back(component.get());
     }

@@ -21,6 +21,14 @@ namespace Game::Dish {
 using Services::SL;
 using Velto::Tools::Log::Log;
 
+namespace {
+
+bool Shows(const Engine::Handle<DishView>& view, const IDishInfo& dishInfo) {
+    return view && view->ViewModel() != nullptr && &view->ViewModel()->DishInfo() == &dishInfo;
+}
+
+}  // namespace
+
 DishViewController::DishViewController()
     : _assetsProvider(SL::Resolve<Assets::IAssetsProvider>()), _balanceModel(SL::Resolve<BalanceModel>()) {
     _dishViews.reserve(16);
@@ -45,9 +53,8 @@ void DishViewController::TeleportDish(const IDishInfo& dishInfo, const Engine::V
 }
 
 void DishViewController::DestroyDishView(const IDishInfo& dishInfo) {
-    const auto it = std::find_if(_dishViews.begin(), _dishViews.end(), [&dishInfo](const auto& view) {
-        return view && view->ViewModel() != nullptr && &view->ViewModel()->DishInfo() == &dishInfo;
-    });
+    const auto it = std::find_if(_dishViews.begin(), _dishViews.end(),
+                                 [&dishInfo](const auto& view) { return Shows(view, dishInfo); });
     if (it == _dishViews.end()) return;
     if (DishView* view = it->Get()) Engine::SceneObject::Destroy(view->GetSceneObject());
     _dishViews.erase(it);
@@ -62,7 +69,7 @@ void DishViewController::DestroyAllViews() {
 
 DishView* DishViewController::FindDishView(const IDishInfo& dishInfo) const {
     for (const auto& view : _dishViews) {
-        if (view && view->ViewModel() != nullptr && &view->ViewModel()->DishInfo() == &dishInfo) return view.Get();
+        if (Shows(view, dishInfo)) return view.Get();
     }
     return nullptr;
 }

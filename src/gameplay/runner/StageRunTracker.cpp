@@ -46,12 +46,11 @@ void StageRunTracker::OnFrame(double gameSeconds) {
         _lowestChefHealth = health->HealthInfo().Health();
     }
     _lowestChefHealth = std::min(_lowestChefHealth, health->HealthInfo().Health());
-    TrackBossFight(gameSeconds);
-    TrackFirsts(gameSeconds);
+    TrackBossFight(*stage, gameSeconds);
+    TrackFirsts(*stage, gameSeconds);
 }
 
-void StageRunTracker::TrackBossFight(double gameSeconds) {
-    const StageSystem& stage = *FindStageSystem();
+void StageRunTracker::TrackBossFight(const StageSystem& stage, double gameSeconds) {
     const Game::StageState state = stage.StageState();
     if (state == _lastState) return;
     if (state == Game::StageState::BossFight) {
@@ -65,8 +64,7 @@ void StageRunTracker::TrackBossFight(double gameSeconds) {
     _lastState = state;
 }
 
-void StageRunTracker::TrackFirsts(double gameSeconds) {
-    const StageSystem& stage = *FindStageSystem();
+void StageRunTracker::TrackFirsts(const StageSystem& stage, double gameSeconds) {
     if (!_firstGuestPaid && stage.GuestsController().RewardController().PaidGuestsCount() > 0) {
         _firstGuestPaid = gameSeconds;
     }

@@ -8,6 +8,10 @@
 
 #include "gameplay/stage/StageState.h"
 
+namespace Game::Systems::Stage {
+class StageSystem;
+}
+
 namespace Game::Runner {
 
 // What the runner's summary tells of the stage gameplay, gathered by looking
@@ -32,8 +36,8 @@ public:
     const std::vector<BossFight>& BossFights() const { return _bossFights; }
 
 private:
-    void TrackBossFight(double gameSeconds);
-    void TrackFirsts(double gameSeconds);
+    void TrackBossFight(const Systems::Stage::StageSystem& stage, double gameSeconds);
+    void TrackFirsts(const Systems::Stage::StageSystem& stage, double gameSeconds);
 
     bool _started = false;
     Game::StageState _lastState = Game::StageState::Guests;

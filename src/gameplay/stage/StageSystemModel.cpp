@@ -32,14 +32,11 @@ StageSystemModel::StageSystemModel(const RecordList<Models::Stage::StageData>& s
     // Stable, so equal stage levels keep their config order and runs repeat.
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto* a, const auto* b) { return SortKey(a) < SortKey(b); });
-    int index = 0;
     for (const auto* record : sorted) {
         _stageData.push_back(std::make_unique<StageGameData>(*record));
         const StageGameData* data = _stageData.back().get();
         if (data->StageLevel != nullptr) _stageDataByLevel[data->StageLevel] = data;
-        _stageDataByIndex[index++] = data;
     }
-    _maxIndex = static_cast<int>(sorted.size()) - 1;
 }
 
 const StageGameData* StageSystemModel::GetStageData(const Models::StageLevel& stageLevel) const {
@@ -51,9 +48,9 @@ const StageGameData* StageSystemModel::GetStageData(const Models::StageLevel& st
 }
 
 const StageGameData* StageSystemModel::GetStageData(int index) const {
-    if (index > _maxIndex && _maxIndex >= 0) index = _maxIndex;
-    auto it = _stageDataByIndex.find(index);
-    if (it != _stageDataByIndex.end()) return it->second;
+    const int last = static_cast<int>(_stageData.size()) - 1;
+    if (index > last && last >= 0) index = last;
+    if (index >= 0 && index <= last) return _stageData[static_cast<std::size_t>(index)].get();
     Log::Error(this, fmt::format("There is no stage data with index {0}", index));
     return nullptr;
 }

@@ -29,8 +29,6 @@ public:
 private:
     std::vector<std::unique_ptr<StageGameData>> _stageData;
     std::map<const Models::StageLevel*, const StageGameData*> _stageDataByLevel;
-    std::map<int, const StageGameData*> _stageDataByIndex;
-    int _maxIndex = -1;
 };
 
 }  // namespace Game::Systems::Stage

@@ -1,7 +1,5 @@
 #include "screens/buttons/GameButton.h"
 
-#include <exception>
-
 #include "core/input/IInteractiveBlocker.h"
 #include "core/services/SL.h"
 #include "engine/input/Input.h"
@@ -11,12 +9,8 @@
 namespace Game::Ui {
 
 void GameButton::Awake() {
-    try {
-        _blocker = &Services::SL::Resolve<Interactive::IInteractiveBlocker>();
-    } catch (const std::exception&) {
-        // A button made before the core set-up (a widget tested alone) is never blocked.
-        _blocker = nullptr;
-    }
+    // A button made before the core set-up (a widget tested alone) is never blocked.
+    _blocker = Services::SL::TryResolve<Interactive::IInteractiveBlocker>();
     if (Engine::Button* button = Button()) button->OnClick().AddListener([this] { OnButtonClicked(); });
 }
 

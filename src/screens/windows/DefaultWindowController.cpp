@@ -1,7 +1,5 @@
 #include "screens/windows/DefaultWindowController.h"
 
-#include <exception>
-
 #include "core/input/IInteractiveBlocker.h"
 #include "core/services/SL.h"
 #include "engine/scene/SceneObject.h"
@@ -16,11 +14,8 @@ namespace Game::Ui {
 void DefaultWindowController::Awake() {
     WindowController::Awake();
     _canvasGroup = Engine::Handle<Engine::CanvasGroup>(GetComponent<Engine::CanvasGroup>());
-    try {
-        _blocker = &Services::SL::Resolve<Interactive::IInteractiveBlocker>();
-    } catch (const std::exception&) {
-        _blocker = nullptr;  // a window shown without the game's core systems
-    }
+    // None for a window shown without the game's core systems.
+    _blocker = Services::SL::TryResolve<Interactive::IInteractiveBlocker>();
     for (const auto& button : closeButtons) {
         if (GameButton* closeButton = button.Get()) closeButton->ClickEvent.Add(this, &DefaultWindowController::OnCloseClicked);
     }

@@ -98,11 +98,10 @@ private:
     struct LiveWindow {
         Engine::Handle<BaseWindow> window;
         Tools::CallbackList<void(WindowState)>::Token subscription = 0;
-        int sortingOrder = 0;
     };
 
     // The live window of the class after creating it when there was none
-    // (`created` tells which); nullptr when the class has no template.
+    // (`created` tells which); throws when the class has no template.
     BaseWindow* PrepareWindow(std::type_index windowType, bool& created);
     BaseWindow& CreateWindow(std::type_index windowType, const BaseWindow& windowTemplate);
     void PlaceOnTop(BaseWindow& window);

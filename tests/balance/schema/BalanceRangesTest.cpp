@@ -8,6 +8,7 @@
 
 #include "balance/BalanceFixtures.h"
 #include "balance/schema/BalanceLoader.h"
+#include "support/CaseName.h"
 
 // A value the rules can't work with is refused in one line naming the file,
 // the record and the key.
@@ -59,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"NonPositiveLevelExponent", "LevelMilestone.json", "y", 0, "expected a number above 0"},
         RangeCase{"TableForNoDish", "GameConfig.json", "maxDishesPerTable", 0, "expected 1 or more"},
         RangeCase{"NegativeSpawnWeight", "GuestSpawnChance.json", "weight", -1, "expected 0 or more"}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 }  // namespace

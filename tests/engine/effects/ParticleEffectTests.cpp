@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/effects/ParticleEffect.h"
 #include "engine/routines/FrameStepper.h"
 #include "engine/scene/SceneObject.h"
@@ -47,6 +49,16 @@ TEST(ParticleEffectTest, ALoopingEffectPlaysUntilStoppedOrHidden) {
     effect.Play();
     effect.GetSceneObject().SetActive(false);
     EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST(ParticleEffectTest, OnlyEffectsOfActiveObjectsAreVisited) {
+    FrameStepper frames;
+    ParticleEffect& shown = MakeEffect(false);
+    ParticleEffect& hidden = MakeEffect(false);
+    hidden.GetSceneObject().SetActive(false);
+    std::vector<const ParticleEffect*> visited;
+    ParticleEffect::ForEachActive([&visited](const ParticleEffect& effect) { visited.push_back(&effect); });
+    EXPECT_EQ(visited, std::vector<const ParticleEffect*>{&shown});
 }
 
 TEST(ParticleEffectTest, ABurstFliesOutAndFadesOverItsLifetime) {

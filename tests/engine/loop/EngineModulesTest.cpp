@@ -73,7 +73,8 @@ TEST_P(EngineModuleOrder, IsTheDocumentedOneWhicheverModuleIsUsedFirst) {
         {
             GetParam().use();
             FrameLoop::RunFrame(0.02f, 0.02);
-            std::exit(CheckOrder(GetParam()));
+            // _Exit: the routine still waits for its next frame, which is not a leak.
+            std::_Exit(CheckOrder(GetParam()));
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -17,6 +17,7 @@
 #include "gameplay/scene/ChefView.h"
 #include "gameplay/scene/ChefViewModel.h"
 #include "gameplay/views/ViewTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_P(ChefApproachTest, AFarChefIsBroughtCloseAndSlidesIntoTheStation) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, ChefApproachTest,
                          ::testing::Values(Approach{"ThreeUnits", 3.0f, 1.0f}, Approach{"HalfAUnit", 0.5f, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName{});
 
 TEST_F(ChefPresentationTest, PropsPlayTheirActionOnlyForTheirOwnStation) {
     scene = &LoadStage(ViewTests::SmallStage);

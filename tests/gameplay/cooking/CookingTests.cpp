@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "gameplay/GameplayTestSupport.h"
 #include "gameplay/cooking/CookingSystem.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -111,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Chances, CookingCriticalTest,
                          testing::Values(CriticalCase{"Never", 0.0f, 1.0f}, CriticalCase{"Half", 50.0f, 1.0f},
                                          CriticalCase{"Always", 100.0f, 1.0f},
                                          CriticalCase{"HalfWithAttackFactor", 50.0f, 1.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName{});
 
 }  // namespace

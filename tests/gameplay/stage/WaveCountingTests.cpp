@@ -8,6 +8,7 @@
 #include "gameplay/signals/WavesSignals.h"
 #include "gameplay/stage/StageController.h"
 #include "gameplay/stage/StageGameData.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WaveCase{"ResumedAtSavedWave", 3, 2, 1, 3, 2, true},
                     WaveCase{"ResumedWithTheBossAvailable", 3, 2, 2, 4, 2, true},
                     WaveCase{"StageWithoutWaves", 3, 0, 0, 3, 0, true}),
-    [](const testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName{});
 
 TEST_F(WaveCountingTest, RestartAfterALostFightFiresBothStatesAndKeepsTheWave) {
     Models::Stage::StageData record;

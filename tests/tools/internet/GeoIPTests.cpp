@@ -7,7 +7,7 @@
 
 #include "engine/platform/Settings.h"
 #include "tools/internet/GeoIP.h"
-#include "tools/internet/InternetFixture.h"
+#include "tools/internet/GeoIPFixture.h"
 #include "support/LoopbackServer.h"
 #include "tools/support/LogCapture.h"
 
@@ -16,19 +16,11 @@ namespace {
 using TestSupport::LoopbackServer;
 using Velto::Tools::Internet::GeoIP;
 
-class GeoIPTest : public InternetTests::InternetFixture {
+class GeoIPTest : public InternetTests::GeoIPFixture {
 protected:
     void SetUp() override {
-        InternetFixture::SetUp();
-        GeoIP::ResetForTests();
+        GeoIPFixture::SetUp();
         _heard.clear();
-        Engine::Settings::SetString(GeoIP::PlayerPrefsCountryCode, "US");
-        Engine::Settings::SetString(GeoIP::PlayerPrefsRegionCode, "CA");
-    }
-    void TearDown() override {
-        ::unsetenv(GeoIP::GeoPluginUrlEnvironment);
-        GeoIP::ResetForTests();
-        InternetFixture::TearDown();
     }
 
     void Start(const LoopbackServer& server) {

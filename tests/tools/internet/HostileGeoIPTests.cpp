@@ -8,8 +8,9 @@
 #include "engine/platform/Settings.h"
 #include "support/HostilePeers.h"
 #include "tools/internet/GeoIP.h"
-#include "tools/internet/InternetFixture.h"
+#include "tools/internet/GeoIPFixture.h"
 #include "tools/support/LogCapture.h"
+#include "support/CaseName.h"
 
 // Whatever the country look-up meets, it ends (or stops, for an answer that
 // is not JSON) with the codes it knew or valid new ones, and one log line.
@@ -18,20 +19,7 @@ namespace {
 using TestSupport::HostilePeer;
 using Velto::Tools::Internet::GeoIP;
 
-class HostileGeoIPTest : public InternetTests::InternetFixture, public testing::WithParamInterface<HostilePeer> {
-protected:
-    void SetUp() override {
-        InternetFixture::SetUp();
-        GeoIP::ResetForTests();
-        Engine::Settings::SetString(GeoIP::PlayerPrefsCountryCode, "US");
-        Engine::Settings::SetString(GeoIP::PlayerPrefsRegionCode, "CA");
-    }
-    void TearDown() override {
-        ::unsetenv(GeoIP::GeoPluginUrlEnvironment);
-        GeoIP::ResetForTests();
-        InternetFixture::TearDown();
-    }
-};
+class HostileGeoIPTest : public InternetTests::GeoIPFixture, public testing::WithParamInterface<HostilePeer> {};
 
 TEST_P(HostileGeoIPTest, EndsWithOneLineAndSoundCodes) {
     std::vector<std::unique_ptr<TestSupport::LoopbackServer>> servers;
@@ -56,6 +44,6 @@ TEST_P(HostileGeoIPTest, EndsWithOneLineAndSoundCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, HostileGeoIPTest, testing::ValuesIn(TestSupport::HostilePeers::All()),
-                         [](const testing::TestParamInfo<HostilePeer>& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName{});
 
 }  // namespace

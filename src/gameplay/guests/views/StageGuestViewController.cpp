@@ -38,6 +38,10 @@ using Velto::Tools::Log::Log;
 constexpr float PuffScale = 0.3f;
 constexpr float DishSpacing = 0.25f;
 
+bool Shows(const Engine::Handle<StageGuestView>& view, const Data::IStageGuestInfo& guestInfo) {
+    return view && &view->ViewModel()->GuestInfo() == &guestInfo;
+}
+
 FloatingTextParams GuestTextParams(const Engine::Vector3& start, const char* format, const Engine::Color& color) {
     FloatingTextParams params;
     params.StartPoint = start;
@@ -77,9 +81,8 @@ void StageGuestViewController::CreateGuestView(const Data::IStageGuestInfo& gues
 }
 
 void StageGuestViewController::DestroyGuestView(const Data::IStageGuestInfo& guestInfo) {
-    const auto it = std::find_if(_guestViews.begin(), _guestViews.end(), [&guestInfo](const auto& view) {
-        return view && &view->ViewModel()->GuestInfo() == &guestInfo;
-    });
+    const auto it = std::find_if(_guestViews.begin(), _guestViews.end(),
+                                 [&guestInfo](const auto& view) { return Shows(view, guestInfo); });
     if (it == _guestViews.end()) return;
     StageGuestView& view = **it;
     _guestViews.erase(it);
@@ -158,7 +161,7 @@ void StageGuestViewController::PlayGuestDestroyAnimation(const Engine::Vector3& 
 
 StageGuestView& StageGuestViewController::FindGuestView(const Data::IStageGuestInfo& guestInfo) const {
     for (const auto& view : _guestViews) {
-        if (view && &view->ViewModel()->GuestInfo() == &guestInfo) return *view;
+        if (Shows(view, guestInfo)) return *view;
     }
     throw std::logic_error(std::string());
 }

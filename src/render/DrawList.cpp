@@ -1,17 +1,11 @@
 #include "render/DrawList.h"
 
-#include <cmath>
 #include <cstring>
+
+#include "render/PixelBounds.h"
 
 namespace Render {
 namespace {
-
-// A pixel wider on each side than the float area, as the renderer may round out.
-SDL_Rect Around(float x0, float y0, float x1, float y1) {
-    const int left = static_cast<int>(std::floor(x0)) - 1;
-    const int top = static_cast<int>(std::floor(y0)) - 1;
-    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
-}
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
@@ -41,7 +35,7 @@ void DrawList::Text(SDL_Texture* texture, Uint8 alpha, const SDL_FRect& area) {
     c.texture = texture;
     c.color = SDL_Color{255, 255, 255, alpha};
     c.area = area;
-    c.bounds = Around(area.x, area.y, area.x + area.w, area.y + area.h);
+    c.bounds = PixelsAround(area);
     Add(c);
 }
 
@@ -62,7 +56,7 @@ void DrawList::Fill(const SDL_FRect& area, SDL_Color color, bool still) {
     c.still = still;
     c.area = area;
     c.color = color;
-    c.bounds = Around(area.x, area.y, area.x + area.w, area.y + area.h);
+    c.bounds = PixelsAround(area);
     Add(c);
 }
 
@@ -73,15 +67,8 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
     c.texture = texture;
     c.firstVertex = static_cast<int>(_vertices.size());
     c.vertexCount = count;
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (int i = 0; i < count; ++i) {
-        _vertices.push_back(vertices[i]);
-        x0 = std::fmin(x0, vertices[i].position.x);
-        x1 = std::fmax(x1, vertices[i].position.x);
-        y0 = std::fmin(y0, vertices[i].position.y);
-        y1 = std::fmax(y1, vertices[i].position.y);
-    }
-    c.bounds = Around(x0, y0, x1, y1);
+    _vertices.insert(_vertices.end(), vertices, vertices + count);
+    c.bounds = PixelsAround(vertices, count);
     Add(c);
 }
 

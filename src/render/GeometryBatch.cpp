@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "render/CopyKeepingRoom.h"
+#include "render/PixelBounds.h"
 
 namespace Render {
 namespace {
@@ -239,9 +240,7 @@ SDL_Rect GeometryBatch::BoundsSince(const Mark& mark) const {
         if (_runs[i].kind == Kind::Rect) take(a.x, a.y, std::fmax(a.w, 1.0f), std::fmax(a.h, 1.0f));
     }
     if (x0 > x1) return SDL_Rect{0, 0, 0, 0};
-    const int left = static_cast<int>(std::floor(x0)) - 1;
-    const int top = static_cast<int>(std::floor(y0)) - 1;
-    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    return PixelsAround(x0, y0, x1, y1);
 }
 
 std::size_t GeometryBatch::Break() {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "render/AtlasTextures.h"
 #include "render/DrawColor.h"
+#include "render/PixelBounds.h"
 #include "render/ShapePainter.h"
 #include "render/UiPainter.h"
 #include "render/UiSpace.h"
@@ -22,20 +23,6 @@ using Engine::Vector3;
 
 // Depths closer than this count as one, so sorting orders decide between them.
 constexpr float kDepthStep = 0.01f;
-
-// The pixels a quad may touch, a pixel wider on each side.
-SDL_Rect Bounds(const SDL_Vertex (&corners)[4]) {
-    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : corners) {
-        x0 = std::fmin(x0, v.position.x);
-        x1 = std::fmax(x1, v.position.x);
-        y0 = std::fmin(y0, v.position.y);
-        y1 = std::fmax(y1, v.position.y);
-    }
-    const int left = static_cast<int>(std::floor(x0)) - 1;
-    const int top = static_cast<int>(std::floor(y0)) - 1;
-    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
-}
 
 }  // namespace
 
@@ -117,7 +104,7 @@ void WorldPass::Gather(const WorldView& view, const Item& item) {
         case Kind::Sprite: {
             SpriteQuad sprite = Quad(view, *static_cast<const Engine::SpriteRenderer*>(item.target));
             sprite.run = _batch.Break();
-            _moving->Add(Bounds(sprite.corners));
+            _moving->Add(PixelsAround(sprite.corners, 4));
             _sprites.push_back(sprite);
             break;
         }

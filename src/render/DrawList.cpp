@@ -1,5 +1,6 @@
 #include "render/DrawList.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "render/PixelBounds.h"
@@ -29,24 +30,20 @@ void DrawList::Picture(SDL_Texture* texture, std::int64_t serial, const SDL_Rect
     Add(c);
 }
 
-void DrawList::Text(SDL_Texture* texture, Uint8 alpha, const SDL_FRect& area) {
+void DrawList::Text(SDL_Texture* texture, int width, int height, Uint8 alpha, const SDL_FRect& area) {
     Command c;
     c.kind = Kind::Text;
     c.texture = texture;
     c.color = SDL_Color{255, 255, 255, alpha};
-    c.area = area;
-    c.bounds = PixelsAround(area);
-    Add(c);
-}
-
-void DrawList::Text(SDL_Texture* texture, Uint8 alpha, const SDL_Rect& whole) {
-    Command c;
-    c.kind = Kind::Text;
-    c.texture = texture;
-    c.color = SDL_Color{255, 255, 255, alpha};
-    c.target = whole;
-    c.exact = true;
-    c.bounds = whole;
+    // Whole pixels at the texture's own size take the renderer's fast copy.
+    c.exact = std::fabs(area.w - static_cast<float>(width)) < 0.5f && std::fabs(area.h - static_cast<float>(height)) < 0.5f;
+    if (c.exact) {
+        c.target = SDL_Rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)), width, height};
+        c.bounds = c.target;
+    } else {
+        c.area = area;
+        c.bounds = PixelsAround(area);
+    }
     Add(c);
 }
 

@@ -35,9 +35,9 @@ public:
 
     // A composed widget picture copied unscaled and untinted.
     void Picture(SDL_Texture* texture, std::int64_t serial, const SDL_Rect& source, const SDL_Rect& target, bool still);
-    // A text texture copied with `alpha`, scaled to `area` or at its own size to `whole`.
-    void Text(SDL_Texture* texture, Uint8 alpha, const SDL_FRect& area);
-    void Text(SDL_Texture* texture, Uint8 alpha, const SDL_Rect& whole);
+    // A text texture (width × height pixels) copied with `alpha` to `area`,
+    // at its own size to whole pixels when `area` is about that size.
+    void Text(SDL_Texture* texture, int width, int height, Uint8 alpha, const SDL_FRect& area);
     // A rectangle: opaque colours replace, others blend. `still` as for pictures.
     void Fill(const SDL_FRect& area, SDL_Color color, bool still = false);
     // Triangles (a list of vertices, three per triangle), textured or not.

@@ -114,16 +114,7 @@ SDL_FRect LabelPainter::Draw(DrawList& list, const Engine::Label& label, SDL_FRe
         const float w = static_cast<float>(p.texture->width) * p.scale * fit;
         const float ph = static_cast<float>(p.texture->height) * p.scale * fit;
         const SDL_FRect target{x, y + height - ph, w, ph};
-        // Whole pixels at the texture's own size take the renderer's fast copy.
-        const bool exact = std::fabs(target.w - static_cast<float>(p.texture->width)) < 0.5f &&
-                           std::fabs(target.h - static_cast<float>(p.texture->height)) < 0.5f;
-        if (exact) {
-            const SDL_Rect whole{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-                                 p.texture->width, p.texture->height};
-            list.Text(p.texture->texture, p.color.a, whole);
-        } else {
-            list.Text(p.texture->texture, p.color.a, target);
-        }
+        list.Text(p.texture->texture, p.texture->width, p.texture->height, p.color.a, target);
         x += w;
     }
     return taken;

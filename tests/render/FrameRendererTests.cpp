@@ -9,17 +9,18 @@
 #include "engine/rendering/ShapeRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "render/RenderTestCanvas.h"
 #include "support/BinaryRun.h"
 
 namespace {
 
 using namespace Engine;
+using RenderTests::MainCamera;
 using RenderTests::RenderTestCanvas;
+using RenderTests::ScreenCanvas;
+using RenderTests::Widget;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 600;
@@ -35,27 +36,7 @@ protected:
         Render::RenderFailure failure{};
         ASSERT_TRUE(canvas.Init(error, failure)) << error;
         SceneManager::CreateScene("RenderTest");
-        SceneObject& camera = SceneObject::Create("Main Camera");
-        camera.GetTransform().SetPosition({0.0f, 10.0f, -10.0f});
-        camera.GetTransform().SetEulerAngles({45.0f, 0.0f, 0.0f});
-        auto& c = camera.AddComponent<Camera>();
-        c.orthographicSize = 5.0f;
-        c.backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
-    }
-
-    static SceneObject& Widget(SceneObject& parent, const char* name, float x, float y, float w, float h) {
-        SceneObject& object = SceneObject::Create(name, &parent);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = Vector2(0.0f, 0.0f);
-        rect.anchoredPosition = Vector2(x, y);
-        rect.sizeDelta = Vector2(w, h);
-        return object;
-    }
-    static SceneObject& ScreenCanvas() {
-        SceneObject& root = SceneObject::Create("Hud");
-        root.AddComponent<RectTransform>();
-        root.AddComponent<Canvas>();
-        return root;
+        MainCamera(Color(0.0f, 0.0f, 0.0f, 1.0f));
     }
 
     RenderTestCanvas canvas{kWidth, kHeight};

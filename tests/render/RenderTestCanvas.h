@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "render/FrameRenderer.h"
 
 namespace RenderTests {
@@ -55,5 +59,34 @@ public:
     SDL_Renderer* renderer = nullptr;
     Render::FrameRenderer frame;
 };
+
+// The room's camera: above and behind the origin, looking down at 45°.
+inline Engine::SceneObject& MainCamera(const Engine::Color& background) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");
+    object.GetTransform().SetPosition({0.0f, 10.0f, -10.0f});
+    object.GetTransform().SetEulerAngles({45.0f, 0.0f, 0.0f});
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.orthographicSize = 5.0f;
+    camera.backgroundColor = background;
+    return object;
+}
+
+// A canvas drawn over the whole window.
+inline Engine::SceneObject& ScreenCanvas() {
+    Engine::SceneObject& root = Engine::SceneObject::Create("Hud");
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>();
+    return root;
+}
+
+// A w × h widget centred at (x, y) from the canvas's bottom-left corner.
+inline Engine::SceneObject& Widget(Engine::SceneObject& parent, const char* name, float x, float y, float w, float h) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(name, &parent);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = Engine::Vector2(0.0f, 0.0f);
+    rect.anchoredPosition = Engine::Vector2(x, y);
+    rect.sizeDelta = Engine::Vector2(w, h);
+    return object;
+}
 
 }  // namespace RenderTests

@@ -14,9 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/rendering/ShapeRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "render/RenderTestCanvas.h"
 #include "render/SteadyWidgets.h"
 
@@ -48,12 +46,7 @@ ShapeRenderer& Box(SceneObject& object, Vector3 size, Color color) {
 
 Room BuildRoom() {
     Room room;
-    room.camera = &SceneObject::Create("Main Camera");
-    room.camera->GetTransform().SetPosition({0.0f, 10.0f, -10.0f});
-    room.camera->GetTransform().SetEulerAngles({45.0f, 0.0f, 0.0f});
-    auto& camera = room.camera->AddComponent<Camera>();
-    camera.orthographicSize = 5.0f;
-    camera.backgroundColor = Color(0.1f, 0.1f, 0.12f, 1.0f);
+    room.camera = &RenderTests::MainCamera(Color(0.1f, 0.1f, 0.12f, 1.0f));
     room.floor = &SceneObject::Create("Floor");
     Box(*room.floor, {12.0f, 0.1f, 12.0f}, Color(0.8f, 0.6f, 0.4f, 1.0f));
     room.otherFloor = &SceneObject::Create("Boss Floor");
@@ -66,15 +59,8 @@ Room BuildRoom() {
     room.figure->GetTransform().SetPosition({-1.5f, 0.8f, 0.0f});
     Box(*room.figure, {0.6f, 1.6f, 0.6f}, Color(0.2f, 0.5f, 0.9f, 1.0f));
     room.figure->AddComponent<Animator>();
-    SceneObject& hud = SceneObject::Create("Hud");
-    hud.AddComponent<RectTransform>();
-    hud.AddComponent<Canvas>();
-    SceneObject& panel = SceneObject::Create("Panel", &hud);
-    auto& rect = panel.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = Vector2(0.0f, 0.0f);
-    rect.anchoredPosition = Vector2(200.0f, 80.0f);
-    rect.sizeDelta = Vector2(360.0f, 60.0f);
-    room.panel = &panel.AddComponent<Image>();
+    SceneObject& hud = RenderTests::ScreenCanvas();
+    room.panel = &RenderTests::Widget(hud, "Panel", 200.0f, 80.0f, 360.0f, 60.0f).AddComponent<Image>();
     room.panel->color = Color(0.1f, 0.1f, 0.1f, 0.6f);
     return room;
 }

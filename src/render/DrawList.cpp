@@ -6,11 +6,6 @@
 #include "render/PixelBounds.h"
 
 namespace Render {
-namespace {
-
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
-}  // namespace
 
 void DrawList::Add(Command command) {
     command.still = command.still && _allowStill;
@@ -107,8 +102,8 @@ void DrawList::Clear() {
 bool DrawList::Same(const Command& a, const Command& b) {
     if (a.kind != b.kind) return false;
     if (a.kind == Kind::Picture) {
-        return a.texture == b.texture && a.serial == b.serial && SameRect(a.source, b.source) &&
-               SameRect(a.target, b.target);
+        return a.texture == b.texture && a.serial == b.serial && SDL_RectEquals(&a.source, &b.source) &&
+               SDL_RectEquals(&a.target, &b.target);
     }
     // Only pictures and fills join the still layer; the rest never compare equal.
     return a.kind == Kind::Fill && std::memcmp(&a.area, &b.area, sizeof(a.area)) == 0 &&

@@ -11,16 +11,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTestScene.h"
 #include "render/RenderTestCanvas.h"
 #include "support/BinaryRun.h"
 
 namespace {
 
 using namespace Engine;
+using EngineTests::UiTestScene;
 using RenderTests::MainCamera;
 using RenderTests::RenderTestCanvas;
-using RenderTests::ScreenCanvas;
-using RenderTests::Widget;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 600;
@@ -31,11 +31,8 @@ bool Bright(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 class FrameRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AssetCatalog::ResetForTests();
         std::string error;
-        Render::RenderFailure failure{};
-        ASSERT_TRUE(canvas.Init(error, failure)) << error;
-        SceneManager::CreateScene("RenderTest");
+        ASSERT_TRUE(canvas.Start("RenderTest", error)) << error;
         MainCamera(Color(0.0f, 0.0f, 0.0f, 1.0f));
     }
 
@@ -73,13 +70,14 @@ TEST_F(FrameRendererTest, NearerShapesCoverFartherOnes) {
 TEST_F(FrameRendererTest, CanvasImagesFillsAndLabelsAreDrawnOverTheWorld) {
     SceneObject& floor = SceneObject::Create("Floor");
     floor.AddComponent<ShapeRenderer>().size = Vector3(40.0f, 0.1f, 40.0f);
-    SceneObject& hud = ScreenCanvas();
-    Widget(hud, "Panel", 100, 500, 160, 80).AddComponent<Image>().color = Color(0.9f, 0.1f, 0.1f, 1.0f);
-    auto& bar = Widget(hud, "Bar", 300, 500, 100, 40).AddComponent<Image>();
+    SceneObject& hud = UiTestScene::MakeCanvas("Hud");
+    auto& panel = UiTestScene::MakeWidget(hud, "Panel", 100, 500, 160, 80).AddComponent<Image>();
+    panel.color = Color(0.9f, 0.1f, 0.1f, 1.0f);
+    auto& bar = UiTestScene::MakeWidget(hud, "Bar", 300, 500, 100, 40).AddComponent<Image>();
     bar.color = Color(0.9f, 0.1f, 0.1f, 1.0f);
     bar.type = ImageType::Filled;
     bar.SetFillAmount(0.5f);
-    auto& label = Widget(hud, "Title", 200, 100, 360, 100).AddComponent<Label>();
+    auto& label = UiTestScene::MakeWidget(hud, "Title", 200, 100, 360, 100).AddComponent<Label>();
     label.SetText("BISTRO");
     label.fontSize = 60.0f;
     canvas.Draw();
@@ -90,11 +88,11 @@ TEST_F(FrameRendererTest, CanvasImagesFillsAndLabelsAreDrawnOverTheWorld) {
 }
 
 TEST_F(FrameRendererTest, DisabledButtonsAreDimmed) {
-    SceneObject& hud = ScreenCanvas();
-    SceneObject& on = Widget(hud, "On", 100, 300, 100, 60);
+    SceneObject& hud = UiTestScene::MakeCanvas("Hud");
+    SceneObject& on = UiTestScene::MakeWidget(hud, "On", 100, 300, 100, 60);
     on.AddComponent<Image>().color = Color(0.9f, 0.9f, 0.9f, 1.0f);
     on.AddComponent<Button>();
-    SceneObject& off = Widget(hud, "Off", 300, 300, 100, 60);
+    SceneObject& off = UiTestScene::MakeWidget(hud, "Off", 300, 300, 100, 60);
     off.AddComponent<Image>().color = Color(0.9f, 0.9f, 0.9f, 1.0f);
     off.AddComponent<Button>().interactable = false;
     canvas.Draw();

@@ -5,13 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/camera/Camera.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "render/FrameRenderer.h"
 
 namespace RenderTests {
@@ -37,6 +36,14 @@ public:
     RenderTestCanvas& operator=(const RenderTestCanvas&) = delete;
 
     bool Init(std::string& error, Render::RenderFailure& failure) { return frame.Init(*renderer, error, failure); }
+    // Fresh assets, the renderer set up, then an empty scene named `scene`.
+    bool Start(const char* scene, std::string& error) {
+        Engine::AssetCatalog::ResetForTests();
+        Render::RenderFailure failure{};
+        if (!Init(error, failure)) return false;
+        Engine::SceneManager::CreateScene(scene);
+        return true;
+    }
     void Draw() { frame.DrawFrame(*renderer); }
 
     // Colour at a window pixel (origin top-left).
@@ -68,24 +75,6 @@ inline Engine::SceneObject& MainCamera(const Engine::Color& background) {
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.orthographicSize = 5.0f;
     camera.backgroundColor = background;
-    return object;
-}
-
-// A canvas drawn over the whole window.
-inline Engine::SceneObject& ScreenCanvas() {
-    Engine::SceneObject& root = Engine::SceneObject::Create("Hud");
-    root.AddComponent<Engine::RectTransform>();
-    root.AddComponent<Engine::Canvas>();
-    return root;
-}
-
-// A w × h widget centred at (x, y) from the canvas's bottom-left corner.
-inline Engine::SceneObject& Widget(Engine::SceneObject& parent, const char* name, float x, float y, float w, float h) {
-    Engine::SceneObject& object = Engine::SceneObject::Create(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = Engine::Vector2(0.0f, 0.0f);
-    rect.anchoredPosition = Engine::Vector2(x, y);
-    rect.sizeDelta = Engine::Vector2(w, h);
     return object;
 }
 

@@ -9,18 +9,19 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/AssetCatalog.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/rendering/ShapeRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTestScene.h"
 #include "render/RenderTestCanvas.h"
 #include "render/SteadyWidgets.h"
 
 namespace {
 
 using namespace Engine;
+using EngineTests::UiTestScene;
 using TexturePtr = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 constexpr int kWidth = 400;
@@ -59,8 +60,8 @@ Room BuildRoom() {
     room.figure->GetTransform().SetPosition({-1.5f, 0.8f, 0.0f});
     Box(*room.figure, {0.6f, 1.6f, 0.6f}, Color(0.2f, 0.5f, 0.9f, 1.0f));
     room.figure->AddComponent<Animator>();
-    SceneObject& hud = RenderTests::ScreenCanvas();
-    room.panel = &RenderTests::Widget(hud, "Panel", 200.0f, 80.0f, 360.0f, 60.0f).AddComponent<Image>();
+    SceneObject& hud = UiTestScene::MakeCanvas("Hud");
+    room.panel = &UiTestScene::MakeWidget(hud, "Panel", 200.0f, 80.0f, 360.0f, 60.0f).AddComponent<Image>();
     room.panel->color = Color(0.1f, 0.1f, 0.1f, 0.6f);
     return room;
 }
@@ -109,11 +110,8 @@ void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 class StillLayerChanges : public ::testing::TestWithParam<ChangeCase> {
 protected:
     void SetUp() override {
-        AssetCatalog::ResetForTests();
         std::string error;
-        Render::RenderFailure failure{};
-        ASSERT_TRUE(canvas.Init(error, failure)) << error;
-        SceneManager::CreateScene("StillLayer");
+        ASSERT_TRUE(canvas.Start("StillLayer", error)) << error;
         room = BuildRoom();
         Resize(kWidth, kHeight);
     }

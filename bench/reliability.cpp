@@ -23,6 +23,7 @@
 #include "engine/json/JsonInput.h"
 #include "profile/json/JsonDocumentParser.h"
 #include "support/HostilePeers.h"
+#include "support/ProcessDir.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ private:
     }
 
     static RunFigures RunOnce(const std::vector<std::string>& environment) {
-        const std::string data =
-            (std::filesystem::temp_directory_path() / ("bistro-bench-hostile-" + std::to_string(::getpid()))).string();
+        const std::string data = BenchSupport::ProcessDir("bistro-bench-hostile");
         std::filesystem::remove_all(data);
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = ::fork();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/ProcessDir.h"
 
 #include <stdlib.h>
 
@@ -81,13 +82,8 @@ void Stop(const std::string& data) {
     std::filesystem::remove_all(data);
 }
 
-// One folder per process: benchmarks run side by side under ctest.
-std::string DataDir(const char* name) {
-    return (std::filesystem::temp_directory_path() / (name + std::string("-") + std::to_string(::getpid()))).string();
-}
-
 void BM_GameFrameWithHudAndUpgradesWindow(benchmark::State& state) {
-    const std::string data = DataDir("bistro-bench-screens-frame");
+    const std::string data = BenchSupport::ProcessDir("bistro-bench-screens-frame");
     if (!StartWithUpgradesWindow(data)) {
         state.SkipWithError(Game::GameLauncher::FailureText().c_str());
         Stop(data);
@@ -137,7 +133,7 @@ std::vector<long long> Population() {
 // The same game frame by frame: the allocations of the frames in which no
 // text on screen changed and nothing was made or removed (target: none).
 void BM_AllocationsInFramesWithoutTextChanges(benchmark::State& state) {
-    const std::string data = DataDir("bistro-bench-screens-quiet");
+    const std::string data = BenchSupport::ProcessDir("bistro-bench-screens-quiet");
     if (!StartWithUpgradesWindow(data)) {
         state.SkipWithError(Game::GameLauncher::FailureText().c_str());
         Stop(data);
@@ -168,7 +164,7 @@ BENCHMARK(BM_AllocationsInFramesWithoutTextChanges)->Unit(benchmark::kMicrosecon
 // animation plays too; its tweens are allocated per press, apart from the
 // routing, which allocates nothing.
 void TapBuyButton(benchmark::State& state, bool animated) {
-    const std::string data = DataDir("bistro-bench-screens-tap");
+    const std::string data = BenchSupport::ProcessDir("bistro-bench-screens-tap");
     if (!StartWithUpgradesWindow(data)) {
         state.SkipWithError(Game::GameLauncher::FailureText().c_str());
         Stop(data);

@@ -16,6 +16,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Platform.h"
 #include "startup/GameLauncher.h"
+#include "support/ProcessDir.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_StartupToFirstGameplayFrame(benchmark::State& state) {
     Engine::Debug::SetQuiet(true);
     Engine::Debug::SetConsoleEnabled(false);
     const std::string content = SourceDir() + "/content";
-    const std::string data = (std::filesystem::temp_directory_path() / ("bistro-bench-startup-" + std::to_string(::getpid()))).string();
+    const std::string data = BenchSupport::ProcessDir("bistro-bench-startup");
     std::filesystem::remove_all(data);
     int frames = 0;
     for (auto _ : state) {

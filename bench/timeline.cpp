@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
 #include <vector>
 
 #include "app/Program.h"
 #include "engine/platform/Debug.h"
 #include "startup/GameLauncher.h"
+#include "support/ProcessDir.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ double Run(const std::string& work, bool withTimeline) {
 }
 
 void BM_TimelineCost(benchmark::State& state) {
-    const std::string work = (std::filesystem::temp_directory_path() / ("bistro-bench-timeline-" + std::to_string(::getpid()))).string();
+    const std::string work = BenchSupport::ProcessDir("bistro-bench-timeline");
     // The fastest of each: on a shared machine the others' load only ever adds.
     double without = 1e9;
     double with = 1e9;

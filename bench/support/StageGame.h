@@ -25,6 +25,7 @@
 #include "gameplay/cooking/CookingSystem.h"
 #include "gameplay/stage/StageSystem.h"
 #include "startup/GameLauncher.h"
+#include "support/ProcessDir.h"
 
 namespace BenchSupport {
 
@@ -58,7 +59,7 @@ inline PatchedRoots& PatchedRootsOfProcess() {
 // full room, and ctest runs them side by side.
 inline std::string PatchedContent(const std::string& name, const std::vector<Patch>& patches) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("bistro-bench-" + name + "-" + std::to_string(::getpid()));
+    const fs::path root = ProcessDir("bistro-bench-" + name);
     fs::remove_all(root);
     PatchedRootsOfProcess().roots.push_back(root);
     fs::copy(SourceDir() + "/content", root, fs::copy_options::recursive);
@@ -86,7 +87,7 @@ public:
     static constexpr float Step = 1.0f / 60.0f;
 
     explicit StageGame(const std::string& content)
-        : _data((std::filesystem::temp_directory_path() / ("bistro-bench-stage-data-" + std::to_string(::getpid()))).string()) {
+        : _data(ProcessDir("bistro-bench-stage-data")) {
         setenv("BISTRO_PROBE_URL", "http://127.0.0.1:9/", 1);
         setenv("BISTRO_GEOIP_URL", "http://127.0.0.1:9/", 1);
         Engine::Debug::SetQuiet(true);
